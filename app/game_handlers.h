@@ -1,0 +1,17 @@
+#pragma once
+
+namespace karvell {
+
+class Bell;
+class DigitSource;
+class Form;
+
+// Binds the game's three handlers to a form: its load seeds the digits from the
+// clock, START spins, and FINE ends the program.
+void bindGameHandlers(Form& form, DigitSource& digits, Bell& bell);
+
+// Ends the program at once with status 0: the window goes, and no click still
+// queued behind the one that ended it reaches a handler.
+void endProgram(Form& form);
+
+} // namespace karvell

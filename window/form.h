@@ -1,0 +1,40 @@
+#pragma once
+
+#include "window/layout.h"
+
+#include <QWidget>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace karvell {
+
+// The game's one window, built from a layout. Its controls are reached by the
+// names their records give, and handlers are bound to its events by name.
+class Form final : public QWidget {
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void()>;
+
+    explicit Form(const Layout& layout);
+
+    // The named control; a name the layout does not hold is a programming error.
+    QWidget& control(std::string_view name) const;
+    QString caption(std::string_view name) const;
+    void setCaption(std::string_view name, const QString& caption);
+    void setControlVisible(std::string_view name, bool visible);
+
+    void onLoad(Handler handler);
+    void onClick(std::string_view buttonName, Handler handler);
+
+    // Runs the load handlers, then shows the window at its stored place and
+    // outer size with the focus where the layout puts it.
+    void loadAndShow();
+
+private:
+    WindowRecord record_;
+    std::vector<Handler> loadHandlers_;
+};
+
+} // namespace karvell

@@ -1,0 +1,51 @@
+#include "window/karvell_layout.h"
+
+#include <array>
+
+namespace karvell {
+namespace {
+
+constexpr Colour midGrey = colourFromBgr(0x00808080);
+
+constexpr std::array controls{
+    ControlRecord{.name = "Command2", .kind = ControlKind::PushButton, .caption = "FINE",
+                  .left = 120, .top = 2400, .width = 1935, .height = 855,
+                  .font = Font::Large, .focusOrder = 1},
+    ControlRecord{.name = "Command1", .kind = ControlKind::PushButton, .caption = "START",
+                  .left = 120, .top = 1440, .width = 1935, .height = 855,
+                  .font = Font::Large, .focusOrder = 0},
+    ControlRecord{.name = "Label4", .kind = ControlKind::Label, .caption = "GORVANTA",
+                  .left = 120, .top = 120, .width = 1935, .height = 1095,
+                  .font = Font::Large, .background = midGrey, .focusOrder = 5},
+    ControlRecord{.name = "Image1", .kind = ControlKind::Picture,
+                  .left = 2640, .top = 840, .width = 5445, .height = 4365,
+                  .picture = ":/art/coins.svg", .visible = false},
+    ControlRecord{.name = "Label3", .kind = ControlKind::Label,
+                  .left = 3960, .top = 120, .width = 375, .height = 495,
+                  .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 4},
+    ControlRecord{.name = "Label2", .kind = ControlKind::Label,
+                  .left = 3240, .top = 120, .width = 375, .height = 495,
+                  .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 3},
+    ControlRecord{.name = "Label1", .kind = ControlKind::Label,
+                  .left = 2520, .top = 120, .width = 375, .height = 495,
+                  .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 2},
+    ControlRecord{.name = "Label5", .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
+                  .left = 120, .top = 3480, .width = 1935, .height = 615},
+};
+
+constexpr Layout layout{
+    .window = {.name = "Form1", .caption = "Form1",
+               .left = 1185, .top = 1770, .width = 8040, .height = 5325,
+               .frame = Frame::FixedSingle, .minimiseButton = false, .maximiseButton = false,
+               .background = midGrey, .icon = ":/art/smiley.ico"},
+    .controls = controls,
+};
+
+} // namespace
+
+const Layout& karvellLayout()
+{
+    return layout;
+}
+
+} // namespace karvell

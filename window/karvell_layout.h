@@ -1,0 +1,10 @@
+#pragma once
+
+#include "window/layout.h"
+
+namespace karvell {
+
+// The window of karvell, the later build.
+const Layout& karvellLayout();
+
+} // namespace karvell

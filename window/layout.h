@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace karvell {
+
+// Places and sizes in a layout are in twips, 1/1440 inch: 15 twips to a pixel
+// at 96 dots per inch.
+constexpr int twipsPerPixel = 15;
+
+constexpr int pixelsFromTwips(int twips)
+{
+    return twips / twipsPerPixel;
+}
+
+struct Colour {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+
+    friend constexpr bool operator==(Colour, Colour) = default;
+};
+
+// Colours are written as &H00BBGGRR& in the designs: blue in the high byte.
+constexpr Colour colourFromBgr(std::uint32_t bgr)
+{
+    return {static_cast<std::uint8_t>(bgr & 0xffu),
+            static_cast<std::uint8_t>((bgr >> 8) & 0xffu),
+            static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
+}
+
+enum class ControlKind { PushButton, Label, Picture };
+
+// A control either uses the window's default font or the large bold one.
+enum class Font { WindowDefault, Large };
+
+enum class Border { None, FixedSingle };
+
+enum class Frame { FixedSingle, Sizable };
+
+struct ControlRecord {
+    std::string_view name;
+    ControlKind kind = ControlKind::Label;
+    std::string_view caption;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    Font font = Font::WindowDefault;
+    Border border = Border::None;
+    std::optional<Colour> background;
+    // The picture a picture control shows, as a resource path.
+    std::string_view picture;
+    bool visible = true;
+    // Only the control with focus order 0 has the focus when the window opens;
+    // controls that cannot take the focus have none.
+    std::optional<int> focusOrder;
+};
+
+struct WindowRecord {
+    std::string_view name;
+    std::string_view caption;
+    // The window's place on the screen and its outer size, frame included.
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    Frame frame = Frame::Sizable;
+    bool minimiseButton = true;
+    bool maximiseButton = true;
+    std::optional<Colour> background;
+    // Empty for the platform's default window icon.
+    std::string_view icon;
+};
+
+struct Layout {
+    WindowRecord window;
+    // In the order the layout stores them.
+    std::span<const ControlRecord> controls;
+};
+
+} // namespace karvell
