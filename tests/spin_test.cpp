@@ -131,7 +131,7 @@ private slots:
         CountingBell bell;
         ScriptedDigitSource digits;
         digits.appendValue(0.0f);
-        digits.appendValue(0.7f);
+        digits.appendValue(0.75f);
         digits.appendValue(1.0f - 0x1p-24f);
         spin(view, digits, bell);
         const std::array<std::string, 3> shown{"0", "7", "9"};

@@ -1,26 +1,379 @@
-#include "app/game_handlers.h"
-#include "support/scripted_digits.h"
-#include "window/form.h"
+#include "support/running_form.h"
+#include "window/gorvanta_layout.h"
 #include "window/karvell_layout.h"
 
 #include <QApplication>
-#include <QTest>
+#include <QFontInfo>
+#include <QFrame>
+#include <QImage>
+#include <QTimer>
 
 using namespace karvell;
+using karvell::testing::RunningForm;
+
+Q_DECLARE_METATYPE(const karvell::Layout*)
+
+namespace {
+
+const Layout* laterBuild() { return &karvellLayout(); }
+const Layout* earlierBuild() { return &gorvantaLayout(); }
+
+void addBuildColumn()
+{
+    QTest::addColumn<const Layout*>("layout");
+}
+
+void addBuildRows()
+{
+    addBuildColumn();
+    QTest::newRow("karvell") << laterBuild();
+    QTest::newRow("gorvanta") << earlierBuild();
+}
+
+// Runs the event loop until the program ends, after `action` has run inside it.
+int exitStatusAfter(const std::function<void()>& action)
+{
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    return QCoreApplication::exec();
+}
+
+bool isInk(QRgb pixel, QRgb background)
+{
+    return qAbs(qGray(pixel) - qGray(background)) > 48;
+}
+
+// The part of `area` where anything but the background was drawn.
+QRect inkBounds(const QImage& image, const QRect& area, QRgb background)
+{
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (isInk(image.pixel(x, y), background))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Text starts at the left of its box; a letter cut off by the box would reach
+// its right, top or bottom edge.
+bool uncut(const QRect& ink, const QRect& box)
+{
+    return box.adjusted(0, 1, -1, -1).contains(ink);
+}
+
+constexpr QRgb grey = qRgb(128, 128, 128);
+
+} // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
+
 private slots:
-    void probe()
+    void controlsAreBuiltFromTheirRecordsInStoredOrder_data()
     {
-        testing::ScriptedDigitSource digits{7, 8, 1};
-        testing::CountingBell bell;
-        Form form(karvellLayout());
-        bindGameHandlers(form, digits, bell);
-        form.loadAndShow();
+        addBuildColumn();
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("largeFont");
+        QTest::addColumn<bool>("border");
+        QTest::addColumn<bool>("greyBackground");
+        QTest::addColumn<bool>("shownAtStart");
+        QTest::addColumn<bool>("takesFocus");
+        const QString credit = QStringLiteral("Made by the Karvell team ");
+        // clang-format off
+        QTest::newRow("karvell FINE")    << laterBuild() << "Command2" << "FINE"     << QRect(8, 160, 129, 57)  << true  << false << false << true  << true;
+        QTest::newRow("karvell START")   << laterBuild() << "Command1" << "START"    << QRect(8, 96, 129, 57)   << true  << false << false << true  << true;
+        QTest::newRow("karvell title")   << laterBuild() << "Label4"   << "GORVANTA" << QRect(8, 8, 129, 73)    << true  << false << true  << true  << false;
+        QTest::newRow("karvell picture") << laterBuild() << "Image1"   << ""         << QRect(176, 56, 363, 291) << false << false << false << false << false;
+        QTest::newRow("karvell right")   << laterBuild() << "Label3"   << ""         << QRect(264, 8, 25, 33)   << true  << true  << false << true  << false;
+        QTest::newRow("karvell middle")  << laterBuild() << "Label2"   << ""         << QRect(216, 8, 25, 33)   << true  << true  << false << true  << false;
+        QTest::newRow("karvell left")    << laterBuild() << "Label1"   << ""         << QRect(168, 8, 25, 33)   << true  << true  << false << true  << false;
+        QTest::newRow("karvell credit")  << laterBuild() << "Label5"   << credit     << QRect(8, 232, 129, 41)  << false << false << false << true  << false;
+        QTest::newRow("gorvanta FINE")    << earlierBuild() << "Command2" << "FINE"     << QRect(32, 304, 129, 65) << true  << false << false << true << true;
+        QTest::newRow("gorvanta START")   << earlierBuild() << "Command1" << "START"    << QRect(32, 216, 129, 57) << true  << false << false << true << true;
+        QTest::newRow("gorvanta title")   << earlierBuild() << "Label4"   << "GORVANTA" << QRect(32, 88, 145, 97)  << true  << false << false << true << false;
+        QTest::newRow("gorvanta picture") << earlierBuild() << "Image1"   << ""         << QRect(360, 240, 363, 291) << false << false << false << true << false;
+        QTest::newRow("gorvanta right")   << earlierBuild() << "Label3"   << ""         << QRect(664, 24, 113, 97) << true  << false << false << true << false;
+        QTest::newRow("gorvanta middle")  << earlierBuild() << "Label2"   << ""         << QRect(464, 24, 129, 89) << true  << false << false << true << false;
+        QTest::newRow("gorvanta left")    << earlierBuild() << "Label1"   << ""         << QRect(240, 24, 121, 89) << true  << false << false << true << false;
+        QTest::newRow("gorvanta credit")  << earlierBuild() << "Label5"   << credit     << QRect(32, 504, 145, 41) << false << false << false << true << false;
+        // clang-format on
+    }
+    void controlsAreBuiltFromTheirRecordsInStoredOrder()
+    {
+        QFETCH(const Layout*, layout);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, largeFont);
+        QFETCH(bool, border);
+        QFETCH(bool, greyBackground);
+        QFETCH(bool, shownAtStart);
+        QFETCH(bool, takesFocus);
+
+        RunningForm running(*layout);
+        const Form& form = running.form;
+        QWidget& control = form.control(name.toStdString());
+        QCOMPARE(control.objectName(), name);
+        QCOMPARE(form.caption(name.toStdString()), caption);
+        QCOMPARE(control.geometry(), geometry);
+        QCOMPARE(control.isVisibleTo(&form), shownAtStart);
+        QCOMPARE(control.focusPolicy() != Qt::NoFocus, takesFocus);
+        QCOMPARE(control.autoFillBackground(), greyBackground);
+        if (greyBackground)
+            QCOMPARE(control.palette().color(QPalette::Window), QColor(grey));
+        if (auto* frame = qobject_cast<QFrame*>(&control))
+            QCOMPARE(frame->frameShape() == QFrame::Box && frame->lineWidth() == 1, border);
+
+        const QFontInfo font(control.font());
+        if (largeFont) {
+            QCOMPARE(font.family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(font.pointSize(), 24);
+            QVERIFY(font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
+        } else {
+            QCOMPARE(control.font(), QApplication::font());
+        }
+
+        QStringList order;
+        for (const ControlRecord& record : layout->controls)
+            order << QString::fromUtf8(record.name.data(), static_cast<qsizetype>(record.name.size()));
+        QStringList built;
+        for (const QObject* child : form.children())
+            if (child->isWidgetType())
+                built << child->objectName();
+        QCOMPARE(built, order);
+    }
+
+    void windowTakesItsStoredPlaceFrameAndIcon_data()
+    {
+        addBuildColumn();
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("fixedFrame");
+        QTest::addColumn<bool>("greyBackground");
+        QTest::addColumn<bool>("ownIcon");
+        QTest::newRow("karvell") << laterBuild() << QRect(79, 118, 536, 355) << true << true << true;
+        QTest::newRow("gorvanta") << earlierBuild() << QRect(128, 98, 471, 392) << false << false << false;
+    }
+    void windowTakesItsStoredPlaceFrameAndIcon()
+    {
+        QFETCH(const Layout*, layout);
+        QFETCH(QRect, geometry);
+        QFETCH(bool, fixedFrame);
+        QFETCH(bool, greyBackground);
+        QFETCH(bool, ownIcon);
+
+        RunningForm running(*layout);
+        Form& form = running.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::mouseClick(&form.control("Command1"), Qt::LeftButton);
-        form.grab().save("/tmp/form.png");
+        QCOMPARE(form.objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
+        // This platform draws no frame, so the client area takes the whole outer size.
+        QCOMPARE(form.frameGeometry(), geometry);
+        QCOMPARE(form.minimumSize() == form.maximumSize(), fixedFrame);
+        const Qt::WindowFlags flags = form.windowFlags();
+        QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), !fixedFrame);
+        QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), !fixedFrame);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QCOMPARE(form.autoFillBackground(), greyBackground);
+        if (greyBackground)
+            QCOMPARE(form.palette().color(QPalette::Window), QColor(grey));
+        QCOMPARE(!form.windowIcon().isNull(), ownIcon);
+        if (ownIcon)
+            QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void loadSeedsTheDigitsOnceBeforeTheWindowShows_data() { addBuildRows(); }
+    void loadSeedsTheDigitsOnceBeforeTheWindowShows()
+    {
+        QFETCH(const Layout*, layout);
+        testing::ScriptedDigitSource digits;
+        testing::CountingBell bell;
+        Form form(*layout);
+        bindGameHandlers(form, digits, bell);
+        bool shownAtSeeding = true;
+        form.onLoad([&] { shownAtSeeding = form.isVisible(); });
+        QCOMPARE(digits.seedings, 0);
+        form.loadAndShow();
+        QCOMPARE(digits.seedings, 1);
+        QVERIFY(!shownAtSeeding);
+        QVERIFY(form.isVisible());
+    }
+
+    void focusStartsOnStartAndTabMovesOnlyBetweenTheButtons_data() { addBuildRows(); }
+    void focusStartsOnStartAndTabMovesOnlyBetweenTheButtons()
+    {
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout);
+        QVERIFY(running.waitUntilActive());
+        QWidget* start = &running.form.control("Command1");
+        QWidget* fine = &running.form.control("Command2");
+        QCOMPARE(QApplication::focusWidget(), start);
+        const std::array<std::pair<Qt::Key, QWidget*>, 5> presses{
+            {{Qt::Key_Tab, fine}, {Qt::Key_Tab, start}, {Qt::Key_Backtab, fine}, {Qt::Key_Backtab, start},
+             {Qt::Key_Backtab, fine}}};
+        for (const auto& [key, expected] : presses) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+    }
+
+    void spaceAndEnterPressTheFocusedStartButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void spaceAndEnterPressTheFocusedStartButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        RunningForm running(karvellLayout(), {4, 7, 2});
+        QVERIFY(running.waitUntilActive());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(running.reels(), QStringLiteral("472"));
+        QVERIFY(running.pictureShown());
+        QCOMPARE(running.bell.rings, 1);
+    }
+
+    void aHeldEnterIsOnePress()
+    {
+        RunningForm running(karvellLayout(), {1, 2, 3});
+        QVERIFY(running.waitUntilActive());
+        QWidget* start = QApplication::focusWidget();
+        QTest::keyPress(start, Qt::Key_Return);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(start, &held);
+        }
+        QTest::keyRelease(start, Qt::Key_Return);
+        QCOMPARE(running.digits.drawn, std::size_t{3});
+    }
+
+    void clicksOnStartSpinAndShowTheWinPicture_data() { addBuildRows(); }
+    void clicksOnStartSpinAndShowTheWinPicture()
+    {
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout, {1, 2, 3, 7, 0, 0, 0, 0, 7, 9, 8, 6});
+        const bool shownAtStart = running.pictureShown();
+        QCOMPARE(running.reels(), QString());
+
+        const std::array<std::pair<QString, bool>, 4> afterClick{
+            {{"123", false}, {"700", true}, {"007", true}, {"986", false}}};
+        int wins = 0;
+        for (const auto& [reels, won] : afterClick) {
+            running.clickStart();
+            // Every reel is filled, also those outside the visible part of the window.
+            QCOMPARE(running.reels(), reels);
+            QCOMPARE(running.pictureShown(), won);
+            wins += won ? 1 : 0;
+            QCOMPARE(running.bell.rings, wins);
+        }
+        QCOMPARE(shownAtStart, layout == earlierBuild());
+    }
+
+    void waysOfEndingEndWithStatusZero_data()
+    {
+        addBuildColumn();
+        QTest::addColumn<QString>("way");
+        for (const Layout* layout : {laterBuild(), earlierBuild()})
+            for (const char* way : {"FINE", "FINE after a win", "Enter on FINE", "close"}) {
+                const QString name = layout == laterBuild() ? "karvell " : "gorvanta ";
+                QTest::newRow(qPrintable(name + way)) << layout << QString(way);
+            }
+    }
+    void waysOfEndingEndWithStatusZero()
+    {
+        QFETCH(const Layout*, layout);
+        QFETCH(QString, way);
+        RunningForm running(*layout, {7, 7, 7});
+        QVERIFY(running.waitUntilActive());
+        QWidget& fine = running.form.control("Command2");
+        const int status = exitStatusAfter([&] {
+            if (way == "FINE after a win") {
+                running.clickStart();
+                QVERIFY(running.pictureShown());
+            }
+            if (way.startsWith("FINE"))
+                QTest::mouseClick(&fine, Qt::LeftButton);
+            else if (way == "Enter on FINE") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyPress(&fine, Qt::Key_Return);
+            } else
+                running.form.close();
+        });
+        QCOMPARE(status, 0);
+        QVERIFY(!running.form.isVisible());
+    }
+
+    void clicksQueuedBehindFineReachNoHandler()
+    {
+        RunningForm running(karvellLayout(), {7, 7, 7});
+        QVERIFY(running.waitUntilActive());
+        const auto postClick = [](QWidget& button) {
+            const QPointF centre = QRectF(button.rect()).center();
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QCoreApplication::postEvent(&button, new QMouseEvent(type, centre, button.mapToGlobal(centre),
+                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        };
+        postClick(running.form.control("Command2"));
+        postClick(running.form.control("Command1"));
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(running.reels(), QString());
+        QCOMPARE(running.bell.rings, 0);
+    }
+
+    void windowShowsGreyAroundBorderedReelsAndNoCutLetters()
+    {
+        RunningForm running(karvellLayout());
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        const QImage before = running.form.grab().toImage();
+        // Places where no control stands, and the credit line's own ground.
+        for (const QPoint free : {QPoint(150, 300), QPoint(300, 30), QPoint(530, 350), QPoint(140, 236)})
+            QCOMPARE(before.pixel(free), grey);
+        for (const char* reel : {"Label1", "Label2", "Label3"}) {
+            const QRect box = running.form.control(reel).geometry();
+            QVERIFY2(qGray(before.pixel(box.left(), box.center().y())) < 64, reel);
+            QVERIFY2(qGray(before.pixel(box.right(), box.center().y())) < 64, reel);
+            QVERIFY2(qGray(before.pixel(box.center().x(), box.top())) < 64, reel);
+            QVERIFY2(qGray(before.pixel(box.center().x(), box.bottom())) < 64, reel);
+            QVERIFY2(inkBounds(before, box.adjusted(1, 1, -1, -1), grey).isNull(), reel);
+        }
+        for (const char* text : {"Label4", "Command1", "Command2", "Label5"}) {
+            const QRect box = running.form.control(text).geometry();
+            QVERIFY2(!inkBounds(before, box, before.pixel(box.center().x(), box.top() + 3)).isNull(), text);
+        }
+
+        // Each digit, in each reel, lies wholly inside the reel's border.
+        for (int digit = 0; digit <= 9; ++digit) {
+            for (const char* reel : {"Label1", "Label2", "Label3"})
+                running.form.setCaption(reel, QString::number(digit));
+            const QImage shown = running.form.grab().toImage();
+            for (const char* reel : {"Label1", "Label2", "Label3"}) {
+                const QRect inside = running.form.control(reel).geometry().adjusted(1, 1, -1, -1);
+                const QRect ink = inkBounds(shown, inside, grey);
+                QVERIFY2(!ink.isNull() && uncut(ink, inside),
+                         qPrintable(QStringLiteral("%1 in %2").arg(digit).arg(reel)));
+            }
+        }
+    }
+
+    void titleShowsEveryLetterInsideItsBox_data() { addBuildRows(); }
+    void titleShowsEveryLetterInsideItsBox()
+    {
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout);
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        QWidget& title = running.form.control("Label4");
+        const QImage image = title.grab().toImage();
+        const QRgb ground = image.pixel(0, 0);
+        const QRect ink = inkBounds(image, image.rect(), ground);
+        QVERIFY(uncut(ink, image.rect()));
+        // The word is wider than the box, so it must take two lines.
+        QVERIFY(ink.height() > title.fontMetrics().capHeight() * 2);
     }
 };
 

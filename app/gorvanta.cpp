@@ -1,0 +1,7 @@
+#include "app/run_game.h"
+#include "window/gorvanta_layout.h"
+
+int main(int argc, char* argv[])
+{
+    return karvell::runGame(argc, argv, karvell::gorvantaLayout());
+}

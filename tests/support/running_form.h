@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/game_handlers.h"
+#include "support/scripted_digits.h"
+#include "window/form.h"
+#include "window/layout.h"
+
+#include <QTest>
+#include <initializer_list>
+
+namespace karvell::testing {
+
+// A window as a user meets it: built from a layout, with the game's handlers
+// bound to scripted digits and a counting bell, loaded and shown.
+struct RunningForm {
+    explicit RunningForm(const Layout& layout, std::initializer_list<int> scriptedDigits = {})
+        : digits(scriptedDigits)
+        , form(layout)
+    {
+        bindGameHandlers(form, digits, bell);
+        form.loadAndShow();
+        form.activateWindow();
+    }
+
+    bool waitUntilActive()
+    {
+        return QTest::qWaitForWindowActive(&form);
+    }
+
+    void clickStart()
+    {
+        QTest::mouseClick(&form.control("Command1"), Qt::LeftButton);
+    }
+
+    QString reels() const
+    {
+        return form.caption("Label1") + form.caption("Label2") + form.caption("Label3");
+    }
+
+    bool pictureShown() const
+    {
+        return form.control("Image1").isVisibleTo(&form);
+    }
+
+    ScriptedDigitSource digits;
+    CountingBell bell;
+    Form form;
+};
+
+} // namespace karvell::testing

@@ -1,0 +1,47 @@
+#include "window/gorvanta_layout.h"
+
+#include <array>
+
+namespace karvell {
+namespace {
+
+constexpr std::array controls{
+    ControlRecord{.name = "Command2", .kind = ControlKind::PushButton, .caption = "FINE",
+                  .left = 480, .top = 4560, .width = 1935, .height = 975,
+                  .font = Font::Large, .focusOrder = 1},
+    ControlRecord{.name = "Command1", .kind = ControlKind::PushButton, .caption = "START",
+                  .left = 480, .top = 3240, .width = 1935, .height = 855,
+                  .font = Font::Large, .focusOrder = 0},
+    ControlRecord{.name = "Label4", .kind = ControlKind::Label, .caption = "GORVANTA",
+                  .left = 480, .top = 1320, .width = 2175, .height = 1455,
+                  .font = Font::Large, .focusOrder = 5},
+    ControlRecord{.name = "Image1", .kind = ControlKind::Picture,
+                  .left = 5400, .top = 3600, .width = 5445, .height = 4365,
+                  .picture = ":/art/coins.svg"},
+    ControlRecord{.name = "Label3", .kind = ControlKind::Label,
+                  .left = 9960, .top = 360, .width = 1695, .height = 1455,
+                  .font = Font::Large, .focusOrder = 4},
+    ControlRecord{.name = "Label2", .kind = ControlKind::Label,
+                  .left = 6960, .top = 360, .width = 1935, .height = 1335,
+                  .font = Font::Large, .focusOrder = 3},
+    ControlRecord{.name = "Label1", .kind = ControlKind::Label,
+                  .left = 3600, .top = 360, .width = 1815, .height = 1335,
+                  .font = Font::Large, .focusOrder = 2},
+    ControlRecord{.name = "Label5", .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
+                  .left = 480, .top = 7560, .width = 2175, .height = 615},
+};
+
+constexpr Layout layout{
+    .window = {.name = "Form1", .caption = "Form1",
+               .left = 1920, .top = 1470, .width = 7065, .height = 5880},
+    .controls = controls,
+};
+
+} // namespace
+
+const Layout& gorvantaLayout()
+{
+    return layout;
+}
+
+} // namespace karvell
