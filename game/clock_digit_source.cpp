@@ -25,8 +25,7 @@ float ClockDigitSource::nextValue()
 
 std::chrono::nanoseconds ClockDigitSource::systemTimeOfDay()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
 }
 
 } // namespace karvell

@@ -2,6 +2,7 @@
 #include "game/digit.h"
 
 #include <QTest>
+
 #include <array>
 #include <chrono>
 #include <cstdint>

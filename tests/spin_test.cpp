@@ -2,6 +2,7 @@
 #include "support/scripted_digits.h"
 
 #include <QTest>
+
 #include <array>
 #include <functional>
 #include <string>
@@ -37,10 +38,7 @@ public:
         log.push_back("read " + reelLetter(reel));
         return readBack ? readBack(reel) : captions[static_cast<int>(reel)];
     }
-    void ring() override
-    {
-        log.push_back("beep");
-    }
+    void ring() override { log.push_back("beep"); }
 
     std::array<std::string, 3> captions;
     bool pictureVisible = false;

@@ -2,6 +2,7 @@
 #include "window/gorvanta_layout.h"
 #include "window/karvell_layout.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFrame>
@@ -15,8 +16,14 @@ Q_DECLARE_METATYPE(const karvell::Layout*)
 
 namespace {
 
-const Layout* laterBuild() { return &karvellLayout(); }
-const Layout* earlierBuild() { return &gorvantaLayout(); }
+const Layout* laterBuild()
+{
+    return &karvellLayout();
+}
+const Layout* earlierBuild()
+{
+    return &gorvantaLayout();
+}
 
 void addBuildColumn()
 {
@@ -59,6 +66,16 @@ QRect inkBounds(const QImage& image, const QRect& area, QRgb background)
 bool uncut(const QRect& ink, const QRect& box)
 {
     return box.adjusted(0, 1, -1, -1).contains(ink);
+}
+
+// Queues a whole left click on the button, as a user's clicks queue up while
+// the program is busy.
+void postClick(QWidget& button)
+{
+    const QPointF centre = QRectF(button.rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(&button,
+            new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 constexpr QRgb grey = qRgb(128, 128, 128);
@@ -210,9 +227,8 @@ private slots:
         QWidget* start = &running.form.control("Command1");
         QWidget* fine = &running.form.control("Command2");
         QCOMPARE(QApplication::focusWidget(), start);
-        const std::array<std::pair<Qt::Key, QWidget*>, 5> presses{
-            {{Qt::Key_Tab, fine}, {Qt::Key_Tab, start}, {Qt::Key_Backtab, fine}, {Qt::Key_Backtab, start},
-             {Qt::Key_Backtab, fine}}};
+        const std::array<std::pair<Qt::Key, QWidget*>, 5> presses{{{Qt::Key_Tab, fine}, {Qt::Key_Tab, start},
+            {Qt::Key_Backtab, fine}, {Qt::Key_Backtab, start}, {Qt::Key_Backtab, fine}}};
         for (const auto& [key, expected] : presses) {
             QTest::keyClick(QApplication::focusWidget(), key);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -313,17 +329,27 @@ private slots:
     {
         RunningForm running(karvellLayout(), {7, 7, 7});
         QVERIFY(running.waitUntilActive());
-        const auto postClick = [](QWidget& button) {
-            const QPointF centre = QRectF(button.rect()).center();
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-                QCoreApplication::postEvent(&button, new QMouseEvent(type, centre, button.mapToGlobal(centre),
-                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
-        };
         postClick(running.form.control("Command2"));
         postClick(running.form.control("Command1"));
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(running.reels(), QString());
         QCOMPARE(running.bell.rings, 0);
+    }
+
+    void clicksQueuedBeforeTheyAreHandledEachRunAWholeSpinInOrder()
+    {
+        RunningForm running(karvellLayout(), {7, 0, 0, 1, 1, 1, 0, 7, 0, 2, 2, 2});
+        QVERIFY(running.waitUntilActive());
+        QStringList reelsAfterEachSpin;
+        // Connected after the spin, so it sees the reels each spin left.
+        QObject::connect(&static_cast<QAbstractButton&>(running.form.control("Command1")), &QAbstractButton::clicked,
+            &running.form, [&] { reelsAfterEachSpin << running.reels(); });
+        for (int click = 0; click < 4; ++click)
+            postClick(running.form.control("Command1"));
+        QTRY_COMPARE(reelsAfterEachSpin.size(), 4);
+        QCOMPARE(reelsAfterEachSpin, QStringList({"700", "111", "070", "222"}));
+        QCOMPARE(running.bell.rings, 2);
+        QVERIFY(!running.pictureShown());
     }
 
     void windowShowsGreyAroundBorderedReelsAndNoCutLetters()
@@ -355,8 +381,8 @@ private slots:
             for (const char* reel : {"Label1", "Label2", "Label3"}) {
                 const QRect inside = running.form.control(reel).geometry().adjusted(1, 1, -1, -1);
                 const QRect ink = inkBounds(shown, inside, grey);
-                QVERIFY2(!ink.isNull() && uncut(ink, inside),
-                         qPrintable(QStringLiteral("%1 in %2").arg(digit).arg(reel)));
+                QVERIFY2(
+                    !ink.isNull() && uncut(ink, inside), qPrintable(QStringLiteral("%1 in %2").arg(digit).arg(reel)));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "window/qt_values.h"
 
 #include <QWidget>
+
 #include <algorithm>
 #include <vector>
 
@@ -39,8 +40,8 @@ QWidget* makeWidget(const ControlRecord& record, QWidget& window)
 void applyRecord(const ControlRecord& record, QWidget& widget)
 {
     widget.setObjectName(toQString(record.name));
-    widget.setGeometry(pixelsFromTwips(record.left), pixelsFromTwips(record.top),
-                       pixelsFromTwips(record.width), pixelsFromTwips(record.height));
+    widget.setGeometry(pixelsFromTwips(record.left), pixelsFromTwips(record.top), pixelsFromTwips(record.width),
+        pixelsFromTwips(record.height));
     if (record.font == Font::Large)
         widget.setFont(largeFont());
     if (record.background)

@@ -7,8 +7,8 @@ namespace karvell {
 QFont largeFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+        QStringLiteral("sans-serif")});
     font.setPointSize(24);
     font.setWeight(QFont::Bold);
     font.setStyleHint(QFont::SansSerif);

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QLabel>
+
 #include <stdexcept>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace {
 
 Qt::WindowFlags frameFlags(const WindowRecord& record)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     if (record.minimiseButton)
         flags |= Qt::WindowMinimizeButtonHint;
     if (record.maximiseButton)

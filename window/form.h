@@ -3,6 +3,7 @@
 #include "window/layout.h"
 
 #include <QWidget>
+
 #include <functional>
 #include <string_view>
 #include <vector>

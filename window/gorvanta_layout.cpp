@@ -5,6 +5,8 @@
 namespace karvell {
 namespace {
 
+// One row per control, in the order the layout stores them.
+// clang-format off
 constexpr std::array controls{
     ControlRecord{.name = "Command2", .kind = ControlKind::PushButton, .caption = "FINE",
                   .left = 480, .top = 4560, .width = 1935, .height = 975,
@@ -36,6 +38,7 @@ constexpr Layout layout{
                .left = 1920, .top = 1470, .width = 7065, .height = 5880},
     .controls = controls,
 };
+// clang-format on
 
 } // namespace
 

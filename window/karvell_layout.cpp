@@ -7,6 +7,8 @@ namespace {
 
 constexpr Colour midGrey = colourFromBgr(0x00808080);
 
+// One row per control, in the order the layout stores them.
+// clang-format off
 constexpr std::array controls{
     ControlRecord{.name = "Command2", .kind = ControlKind::PushButton, .caption = "FINE",
                   .left = 120, .top = 2400, .width = 1935, .height = 855,
@@ -40,6 +42,7 @@ constexpr Layout layout{
                .background = midGrey, .icon = ":/art/smiley.ico"},
     .controls = controls,
 };
+// clang-format on
 
 } // namespace
 

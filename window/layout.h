@@ -27,9 +27,8 @@ struct Colour {
 // Colours are written as &H00BBGGRR& in the designs: blue in the high byte.
 constexpr Colour colourFromBgr(std::uint32_t bgr)
 {
-    return {static_cast<std::uint8_t>(bgr & 0xffu),
-            static_cast<std::uint8_t>((bgr >> 8) & 0xffu),
-            static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
+    return {static_cast<std::uint8_t>(bgr & 0xffu), static_cast<std::uint8_t>((bgr >> 8) & 0xffu),
+        static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
 }
 
 enum class ControlKind { PushButton, Label, Picture };

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+
 #include <utility>
 
 namespace karvell {

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QString>
 #include <QWidget>
+
 #include <string_view>
 
 namespace karvell {

@@ -6,6 +6,7 @@
 #include "window/layout.h"
 
 #include <QTest>
+
 #include <initializer_list>
 
 namespace karvell::testing {
@@ -22,25 +23,13 @@ struct RunningForm {
         form.activateWindow();
     }
 
-    bool waitUntilActive()
-    {
-        return QTest::qWaitForWindowActive(&form);
-    }
+    bool waitUntilActive() { return QTest::qWaitForWindowActive(&form); }
 
-    void clickStart()
-    {
-        QTest::mouseClick(&form.control("Command1"), Qt::LeftButton);
-    }
+    void clickStart() { QTest::mouseClick(&form.control("Command1"), Qt::LeftButton); }
 
-    QString reels() const
-    {
-        return form.caption("Label1") + form.caption("Label2") + form.caption("Label3");
-    }
+    QString reels() const { return form.caption("Label1") + form.caption("Label2") + form.caption("Label3"); }
 
-    bool pictureShown() const
-    {
-        return form.control("Image1").isVisibleTo(&form);
-    }
+    bool pictureShown() const { return form.control("Image1").isVisibleTo(&form); }
 
     ScriptedDigitSource digits;
     CountingBell bell;

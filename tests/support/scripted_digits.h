@@ -15,10 +15,7 @@ namespace karvell::testing {
 class ScriptedDigitSource final : public DigitSource {
 public:
     ScriptedDigitSource() = default;
-    ScriptedDigitSource(std::initializer_list<int> digits)
-    {
-        appendDigits(digits);
-    }
+    ScriptedDigitSource(std::initializer_list<int> digits) { appendDigits(digits); }
 
     void appendDigits(std::initializer_list<int> digits)
     {
@@ -26,15 +23,9 @@ public:
         for (const int digit : digits)
             values_.push_back((static_cast<float>(digit) + 0.5f) / 10.0f);
     }
-    void appendValue(float value)
-    {
-        values_.push_back(value);
-    }
+    void appendValue(float value) { values_.push_back(value); }
 
-    void seedFromClock() override
-    {
-        ++seedings;
-    }
+    void seedFromClock() override { ++seedings; }
     float nextValue() override
     {
         if (drawn >= values_.size())
@@ -51,10 +42,7 @@ private:
 
 class CountingBell final : public Bell {
 public:
-    void ring() override
-    {
-        ++rings;
-    }
+    void ring() override { ++rings; }
     int rings = 0;
 };
 
