@@ -18,7 +18,12 @@ run-gorvanta: deps
 	cmake --build --preset release -j$(JOBS)
 	./build/release/app/gorvanta
 
+# The sanitizer build runs first, so that the run ends with the summary of the
+# main build's tests.
 test: deps
+	cmake --preset asan
+	cmake --build --preset asan -j$(JOBS)
+	ctest --preset asan
 	cmake --preset ci
 	cmake --build --preset ci -j$(JOBS)
 	ctest --preset ci
