@@ -1,5 +1,6 @@
 #include "app/run_game.h"
 
+#include "app/display_guard.h"
 #include "app/game_handlers.h"
 #include "game/clock_digit_source.h"
 #include "window/form.h"
@@ -11,7 +12,9 @@ namespace karvell {
 
 int runGame(int argc, char* argv[], const Layout& layout)
 {
+    DisplayGuard displayGuard(argc > 0 ? argv[0] : "karvell");
     QApplication application(argc, argv);
+    displayGuard.release();
     ClockDigitSource digits;
     SystemBell bell;
     Form form(layout);

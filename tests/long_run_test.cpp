@@ -1,0 +1,127 @@
+#include "support/running_form.h"
+#include "window/karvell_layout.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace karvell;
+using karvell::testing::RunningForm;
+
+namespace {
+
+// Anonymous memory of this process in KiB: what the program itself holds, as
+// opposed to mapped files and libraries.
+qint64 anonymousKiB()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression line(QStringLiteral("^Anonymous:\\s+(\\d+) kB"), QRegularExpression::MultilineOption);
+    return line.match(QString::fromLatin1(rollup.readAll())).captured(1).toLongLong();
+}
+
+// Scripts `spins` spins whose digits run through every triple in turn.
+void scriptSpins(testing::ScriptedDigitSource& digits, int spins)
+{
+    for (int spin = 0; spin < spins; ++spin)
+        digits.appendDigits({spin / 100 % 10, spin / 10 % 10, spin % 10});
+}
+
+QString reelsOfSpin(int spin)
+{
+    return QString::number(spin % 1000).rightJustified(3, QLatin1Char('0'));
+}
+
+bool wins(int spin)
+{
+    return reelsOfSpin(spin).contains(QLatin1Char('7'));
+}
+
+void clickAndRepaint(RunningForm& running)
+{
+    running.clickStart();
+    QApplication::processEvents();
+}
+
+void postClick(QWidget& button)
+{
+    const QPointF centre = QRectF(button.rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(&button,
+            new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+}
+
+} // namespace
+
+class LongRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aThousandQueuedClicksAreEachAWholeSpinInOrder()
+    {
+        constexpr int clicks = 1000;
+        RunningForm running(karvellLayout());
+        scriptSpins(running.digits, clicks + 1);
+        QVERIFY(running.waitUntilActive());
+        auto& start = static_cast<QAbstractButton&>(running.form.control("Command1"));
+        QStringList reelsAfterEachSpin;
+        QList<bool> pictureAfterEachSpin;
+        // Connected after the spin, so it sees what each spin left.
+        connect(&start, &QAbstractButton::clicked, &running.form, [&] {
+            reelsAfterEachSpin << running.reels();
+            pictureAfterEachSpin << running.pictureShown();
+        });
+        for (int click = 0; click < clicks; ++click)
+            postClick(start);
+        QTRY_COMPARE(reelsAfterEachSpin.size(), clicks);
+
+        int expectedRings = 0;
+        for (int spin = 0; spin < clicks; ++spin) {
+            QCOMPARE(reelsAfterEachSpin[spin], reelsOfSpin(spin));
+            QCOMPARE(pictureAfterEachSpin[spin], wins(spin));
+            expectedRings += wins(spin) ? 1 : 0;
+        }
+        QCOMPARE(running.bell.rings, expectedRings);
+
+        // Still responsive: the next click is handled at once.
+        running.clickStart();
+        QCOMPARE(reelsAfterEachSpin.size(), clicks + 1);
+    }
+
+    void memoryStaysFlatOverTenThousandSpins()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer holds freed memory back on purpose, so growth says nothing here");
+#endif
+        constexpr int warmUp = 1000;
+        constexpr int spins = 10'000;
+        RunningForm running(karvellLayout());
+        scriptSpins(running.digits, warmUp + spins);
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        for (int spin = 0; spin < warmUp; ++spin)
+            clickAndRepaint(running);
+        const qint64 before = anonymousKiB();
+        for (int spin = 0; spin < spins; ++spin)
+            clickAndRepaint(running);
+        const qint64 after = anonymousKiB();
+        qInfo("anonymous memory: %lld KiB after %d spins, %lld KiB after %d more", before, warmUp, after, spins);
+        QVERIFY(before > 0);
+        QVERIFY2(after - before <= 256, qPrintable(QStringLiteral("grew by %1 KiB").arg(after - before)));
+    }
+
+    // Run under memcheck: a thousand spins through the window, then a clean end.
+    void aThousandSpinsThroughTheWindow()
+    {
+        RunningForm running(karvellLayout());
+        scriptSpins(running.digits, 1000);
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        for (int spin = 0; spin < 1000; ++spin)
+            clickAndRepaint(running);
+        QCOMPARE(running.reels(), reelsOfSpin(999));
+    }
+};
+
+QTEST_MAIN(LongRunTest)
+#include "long_run_test.moc"

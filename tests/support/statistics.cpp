@@ -1,0 +1,150 @@
+#include "support/statistics.h"
+
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+#include <utility>
+
+namespace karvell::testing {
+namespace {
+
+constexpr double relativeAccuracy = 1e-15;
+constexpr int maxTerms = 100'000;
+
+// e^-x x^a / Γ(a), the factor both expansions of the incomplete gamma share,
+// formed in logarithms so that large a and x do not overflow.
+double gammaPrefactor(double a, double x)
+{
+    return std::exp(-x + a * std::log(x) - std::lgamma(a));
+}
+
+// P(a, x) from its power series, which converges quickly for x < a + 1.
+double lowerGammaBySeries(double a, double x)
+{
+    double denominator = a;
+    double term = 1.0 / a;
+    double sum = term;
+    for (int n = 0; n < maxTerms; ++n) {
+        denominator += 1.0;
+        term *= x / denominator;
+        sum += term;
+        if (std::abs(term) < std::abs(sum) * relativeAccuracy)
+            return sum * gammaPrefactor(a, x);
+    }
+    throw std::runtime_error("the incomplete gamma series did not converge");
+}
+
+// Q(a, x) from its continued fraction, evaluated by the modified Lentz method;
+// it converges quickly for x >= a + 1.
+double upperGammaByContinuedFraction(double a, double x)
+{
+    constexpr double tiny = std::numeric_limits<double>::min() / relativeAccuracy;
+    double b = x + 1.0 - a;
+    double c = 1.0 / tiny;
+    double d = 1.0 / b;
+    double fraction = d;
+    for (int i = 1; i < maxTerms; ++i) {
+        const double an = -i * (i - a);
+        b += 2.0;
+        d = an * d + b;
+        if (std::abs(d) < tiny)
+            d = tiny;
+        c = b + an / c;
+        if (std::abs(c) < tiny)
+            c = tiny;
+        d = 1.0 / d;
+        const double step = d * c;
+        fraction *= step;
+        if (std::abs(step - 1.0) < relativeAccuracy)
+            return fraction * gammaPrefactor(a, x);
+    }
+    throw std::runtime_error("the incomplete gamma continued fraction did not converge");
+}
+
+} // namespace
+
+double regularisedUpperGamma(double a, double x)
+{
+    if (!(a > 0.0) || x < 0.0)
+        throw std::domain_error("the incomplete gamma needs a > 0 and x >= 0");
+    if (x == 0.0)
+        return 1.0;
+    return x < a + 1.0 ? 1.0 - lowerGammaBySeries(a, x) : upperGammaByContinuedFraction(a, x);
+}
+
+double chiSquareUpperTail(double statistic, double degreesOfFreedom)
+{
+    return regularisedUpperGamma(degreesOfFreedom / 2.0, statistic / 2.0);
+}
+
+double twoSidedNormalTail(double z)
+{
+    return std::erfc(std::abs(z) / std::sqrt(2.0));
+}
+
+double chiSquareStatistic(std::span<const std::int64_t> observed, std::span<const double> probabilities)
+{
+    if (observed.size() != probabilities.size())
+        throw std::invalid_argument("every cell needs a count and a probability");
+    const auto total = static_cast<double>(std::accumulate(observed.begin(), observed.end(), std::int64_t{0}));
+    double statistic = 0.0;
+    for (std::size_t cell = 0; cell < observed.size(); ++cell) {
+        const double expected = total * probabilities[cell];
+        const double difference = static_cast<double>(observed[cell]) - expected;
+        statistic += difference * difference / expected;
+    }
+    return statistic;
+}
+
+double chiSquarePValue(std::span<const std::int64_t> observed, std::span<const double> probabilities)
+{
+    const auto degreesOfFreedom = static_cast<double>(observed.size() - 1);
+    return chiSquareUpperTail(chiSquareStatistic(observed, probabilities), degreesOfFreedom);
+}
+
+std::vector<double> uniformProbabilities(int cells)
+{
+    // Built with parentheses: braces would make a vector of these two numbers.
+    std::vector<double> probabilities(static_cast<std::size_t>(cells), 1.0 / cells);
+    return probabilities;
+}
+
+std::vector<double> geometricProbabilities(double success, int tailFrom)
+{
+    std::vector<double> probabilities;
+    double noSuccessYet = 1.0;
+    for (int failures = 0; failures < tailFrom; ++failures) {
+        probabilities.push_back(noSuccessYet * success);
+        noSuccessYet *= 1.0 - success;
+    }
+    probabilities.push_back(noSuccessYet);
+    return probabilities;
+}
+
+std::vector<double> pokerProbabilities(int alphabetSize, int handSize)
+{
+    // Stirling numbers of the second kind by their recurrence
+    // {n, r} = r {n - 1, r} + {n - 1, r - 1}, one row per hand size.
+    std::vector<double> stirling{1.0};
+    for (int n = 1; n <= handSize; ++n) {
+        std::vector<double> next(static_cast<std::size_t>(n) + 1, 0.0);
+        for (int r = 1; r <= n; ++r) {
+            const auto index = static_cast<std::size_t>(r);
+            const double sameCount = r < n ? stirling[index] : 0.0;
+            next[index] = r * sameCount + stirling[index - 1];
+        }
+        stirling = std::move(next);
+    }
+
+    std::vector<double> probabilities;
+    double orderedDistinct = 1.0; // alphabetSize (alphabetSize - 1) … (alphabetSize - r + 1)
+    for (int r = 1; r <= handSize; ++r) {
+        orderedDistinct *= alphabetSize - r + 1;
+        probabilities.push_back(
+            orderedDistinct * stirling[static_cast<std::size_t>(r)] / std::pow(alphabetSize, handSize));
+    }
+    return probabilities;
+}
+
+} // namespace karvell::testing
