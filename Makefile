@@ -3,7 +3,7 @@
 
 JOBS ?= 2
 
-.PHONY: deps run run-gorvanta test clean
+.PHONY: deps run run-gorvanta test bench clean
 
 deps:
 	@./scripts/install-deps
@@ -27,6 +27,21 @@ test: deps
 	cmake --preset ci
 	cmake --build --preset ci -j$(JOBS)
 	ctest --preset ci
+
+# Figures for start-up, spins, memory and idling; see Performance in the README.
+bench: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS)
+	./bench/run build/release
+
+# The Debian package of both programs, build/release/karvell_<version>_<arch>.deb,
+# from the release build once its programs pass Debian's hardening checks.
+.PHONY: package
+package: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS)
+	hardening-check --nocfprotection build/release/app/karvell build/release/app/gorvanta
+	cd build/release && cpack
 
 clean:
 	rm -rf build

@@ -10,7 +10,7 @@
 
 namespace karvell {
 
-int runGame(int argc, char* argv[], const Layout& layout)
+int runGame(int argc, char* argv[], const Layout& layout, const std::function<void(Form&)>& afterShow)
 {
     DisplayGuard displayGuard(argc > 0 ? argv[0] : "karvell");
     QApplication application(argc, argv);
@@ -20,6 +20,8 @@ int runGame(int argc, char* argv[], const Layout& layout)
     Form form(layout);
     bindGameHandlers(form, digits, bell);
     form.loadAndShow();
+    if (afterShow)
+        afterShow(form);
     return QApplication::exec();
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QTimer>
@@ -45,18 +46,14 @@ int exitStatusAfter(const std::function<void()>& action)
     return QCoreApplication::exec();
 }
 
-bool isInk(QRgb pixel, QRgb background)
-{
-    return qAbs(qGray(pixel) - qGray(background)) > 48;
-}
-
-// The part of `area` where anything but the background was drawn.
-QRect inkBounds(const QImage& image, const QRect& area, QRgb background)
+// The part of `area` where anything but the background was drawn: pixels
+// whose grey level differs from the background's by more than `contrast`.
+QRect inkBounds(const QImage& image, const QRect& area, QRgb background, int contrast = 48)
 {
     QRect bounds;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (isInk(image.pixel(x, y), background))
+            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > contrast)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
@@ -149,7 +146,9 @@ private slots:
             QCOMPARE(font.pointSize(), 24);
             QVERIFY(font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
         } else {
-            QCOMPARE(control.font(), QApplication::font());
+            QCOMPARE(control.font().families(), QApplication::font().families());
+            QCOMPARE(control.font().pointSizeF(), QApplication::font().pointSizeF());
+            QCOMPARE(control.font().weight(), QApplication::font().weight());
         }
 
         QStringList order;
@@ -196,7 +195,8 @@ private slots:
         QCOMPARE(form.autoFillBackground(), greyBackground);
         if (greyBackground)
             QCOMPARE(form.palette().color(QPalette::Window), QColor(grey));
-        QCOMPARE(!form.windowIcon().isNull(), ownIcon);
+        // The icon follows the window's first frame.
+        QTRY_COMPARE(!form.windowIcon().isNull(), ownIcon);
         if (ownIcon)
             QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
     }
@@ -368,9 +368,14 @@ private slots:
             QVERIFY2(qGray(before.pixel(box.center().x(), box.bottom())) < 64, reel);
             QVERIFY2(inkBounds(before, box.adjusted(1, 1, -1, -1), grey).isNull(), reel);
         }
+        // Text is drawn, and in its control's own font: the height of its
+        // near-black letters is that of the font's capitals.
         for (const char* text : {"Label4", "Command1", "Command2", "Label5"}) {
-            const QRect box = running.form.control(text).geometry();
-            QVERIFY2(!inkBounds(before, box, before.pixel(box.center().x(), box.top() + 3)).isNull(), text);
+            const QWidget& control = running.form.control(text);
+            const QRect letters = inkBounds(before, control.geometry(), qRgb(255, 255, 255), 200);
+            const int capitals = QFontMetrics(control.font()).capHeight();
+            QVERIFY2(letters.height() >= capitals - 1,
+                qPrintable(QStringLiteral("%1: letters %2 px high, capitals %3 px").arg(text).arg(letters.height()).arg(capitals)));
         }
 
         // Each digit, in each reel, lies wholly inside the reel's border.

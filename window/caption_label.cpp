@@ -5,14 +5,30 @@
 
 namespace karvell {
 
+CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent)
+    : QLabel(caption, parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool CaptionLabel::event(QEvent* event)
+{
+    if (changesEveryPainting(event))
+        paintings_.clear();
+    return QLabel::event(event);
+}
+
 void CaptionLabel::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    drawFrame(&painter);
-    QTextOption option(alignment());
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(QRectF(contentsRect()), text(), option);
+    const QPixmap& painting = paintings_.painting(*this, text(), [this](QPainter& painter) {
+        if (autoFillBackground())
+            painter.fillRect(rect(), palette().color(backgroundRole()));
+        drawFrame(&painter);
+        QTextOption option(alignment());
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        painter.drawText(QRectF(contentsRect()), text(), option);
+    });
+    QPainter(this).drawPixmap(0, 0, painting);
 }
 
 } // namespace karvell

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/cached_painting.h"
+
 #include <QLabel>
 
 namespace karvell {
@@ -11,10 +13,15 @@ class CaptionLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    CaptionLabel(const QString& caption, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Reels show one of ten digits, so a painting per caption is few.
+    CachedPaintings<QString> paintings_;
 };
 
 } // namespace karvell

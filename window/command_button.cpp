@@ -1,8 +1,28 @@
 #include "window/command_button.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace karvell {
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent)
+{
+}
+
+bool CommandButton::event(QEvent* event)
+{
+    if (changesEveryPainting(event))
+        paintings_.clear();
+    const bool handled = QPushButton::event(event);
+    // The style's polish marks buttons as see-through; the cached paintings
+    // cover every pixel, so the window need not paint beneath them.
+    if (event->type() == QEvent::Polish)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
 
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
@@ -16,6 +36,36 @@ void CommandButton::keyPressEvent(QKeyEvent* event)
     if (!event->isAutoRepeat())
         click();
     event->accept();
+}
+
+// The toolkit repaints a button at once when it is pressed and again when it
+// is released, the second time before its click has run. Deferred, those
+// repaints join the next one, with what the click changed: a click whose
+// press and release arrive together is painted and sent to the screen once,
+// and a slower one twice, pressed and then released, rather than three times.
+void CommandButton::mousePressEvent(QMouseEvent* event)
+{
+    setUpdatesEnabled(false);
+    QPushButton::mousePressEvent(event);
+    setUpdatesEnabled(true);
+}
+
+void CommandButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    setUpdatesEnabled(false);
+    QPushButton::mouseReleaseEvent(event);
+    setUpdatesEnabled(true);
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QPair<int, QString> look(int(option.state) ^ (int(option.features) << 24), option.text);
+    const QPixmap& painting = paintings_.painting(*this, look, [this, &option](QPainter& painter) {
+        style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    });
+    QPainter(this).drawPixmap(0, 0, painting);
 }
 
 } // namespace karvell

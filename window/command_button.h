@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/cached_painting.h"
+
 #include <QPushButton>
 
 namespace karvell {
@@ -10,10 +12,20 @@ class CommandButton final : public QPushButton {
     Q_OBJECT
 
 public:
-    using QPushButton::QPushButton;
+    CommandButton(const QString& caption, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Every click repaints the button twice, pressed and released; each of its
+    // few looks, told apart by the style's state flags and the caption, is
+    // drawn once.
+    CachedPaintings<QPair<int, QString>> paintings_;
 };
 
 } // namespace karvell

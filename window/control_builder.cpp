@@ -1,5 +1,6 @@
 #include "window/control_builder.h"
 
+#include "window/accessibility.h"
 #include "window/caption_label.h"
 #include "window/command_button.h"
 #include "window/fonts.h"
@@ -40,12 +41,18 @@ QWidget* makeWidget(const ControlRecord& record, QWidget& window)
 void applyRecord(const ControlRecord& record, QWidget& widget)
 {
     widget.setObjectName(toQString(record.name));
-    widget.setGeometry(pixelsFromTwips(record.left), pixelsFromTwips(record.top), pixelsFromTwips(record.width),
-        pixelsFromTwips(record.height));
+    widget.move(pixelsFromTwips(record.left), pixelsFromTwips(record.top));
+    // A control's size never changes; fixed, a new caption does not make the
+    // window look again at how its controls are laid out.
+    widget.setFixedSize(pixelsFromTwips(record.width), pixelsFromTwips(record.height));
     if (record.font == Font::Large)
         widget.setFont(largeFont());
     if (record.background)
         fillBackground(widget, *record.background);
+    if (!record.accessibleName.empty())
+        widget.setAccessibleName(toQString(record.accessibleName));
+    if (!record.accessibleDescription.empty())
+        widget.setAccessibleDescription(toQString(record.accessibleDescription));
     widget.setVisible(record.visible);
 }
 
@@ -62,16 +69,20 @@ void chainFocus(std::vector<std::pair<int, QWidget*>> focusable)
 
 } // namespace
 
-void buildControls(std::span<const ControlRecord> records, QWidget& window)
+NamedControls buildControls(std::span<const ControlRecord> records, QWidget& window)
 {
+    installAccessibility();
+    NamedControls controls;
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlRecord& record : records) {
         QWidget* widget = makeWidget(record, window);
+        controls.emplace_back(record.name, widget);
         applyRecord(record, *widget);
         if (record.focusOrder && widget->focusPolicy() != Qt::NoFocus)
             focusable.emplace_back(*record.focusOrder, widget);
     }
     chainFocus(std::move(focusable));
+    return controls;
 }
 
 } // namespace karvell

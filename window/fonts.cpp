@@ -1,8 +1,18 @@
 #include "window/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace karvell {
+
+QFont windowFont()
+{
+    QFont font = QApplication::font();
+    // Every caption is plain ASCII that any of these fonts holds, so no fallback
+    // fonts are needed; looking them up would cost a tenth of the start-up.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
 
 QFont largeFont()
 {
@@ -12,6 +22,7 @@ QFont largeFont()
     font.setPointSize(24);
     font.setWeight(QFont::Bold);
     font.setStyleHint(QFont::SansSerif);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 

@@ -8,4 +8,8 @@ namespace karvell {
 // the scalable bold sans-serifs Debian ships, in this order.
 QFont largeFont();
 
+// The window's own font, the toolkit's default, for controls without a font
+// of their own.
+QFont windowFont();
+
 } // namespace karvell

@@ -1,15 +1,21 @@
 #include "window/form.h"
 
 #include "window/control_builder.h"
+#include "window/fonts.h"
 #include "window/outer_size_keeper.h"
 #include "window/qt_values.h"
+#include "window/window_icon.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace karvell {
 namespace {
@@ -25,6 +31,34 @@ Qt::WindowFlags frameFlags(const WindowRecord& record)
     return flags;
 }
 
+// Runs `action` once, as soon as the window's first frame has been painted.
+class AfterFirstFrame final : public QObject {
+public:
+    AfterFirstFrame(QWidget& window, std::function<void()> action)
+        : QObject(&window)
+        , action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // The paint is still under way; the action runs once it is flushed.
+            QTimer::singleShot(0, this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
 } // namespace
 
 Form::Form(const Layout& layout)
@@ -33,19 +67,18 @@ Form::Form(const Layout& layout)
     setObjectName(toQString(record_.name));
     setWindowTitle(toQString(record_.caption));
     setWindowFlags(frameFlags(record_));
+    setFont(windowFont());
     if (record_.background)
         fillBackground(*this, *record_.background);
-    if (!record_.icon.empty())
-        setWindowIcon(QIcon(toQString(record_.icon)));
-    buildControls(layout.controls, *this);
+    controls_ = buildControls(layout.controls, *this);
 }
 
 QWidget& Form::control(std::string_view name) const
 {
-    auto* widget = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
-    if (widget == nullptr)
+    const auto found = std::ranges::find(controls_, name, &NamedControls::value_type::first);
+    if (found == controls_.end())
         throw std::invalid_argument("no control named " + std::string(name));
-    return *widget;
+    return *found->second;
 }
 
 QString Form::caption(std::string_view name) const
@@ -93,7 +126,16 @@ void Form::loadAndShow()
     const QSize outerSize(pixelsFromTwips(record_.width), pixelsFromTwips(record_.height));
     keepOuterSize(*this, outerSize, record_.frame == Frame::FixedSingle);
     move(place);
+    // Decoding the icon costs a fortieth of the start-up, and the window
+    // manager shows it whenever it comes, so the window's content goes first.
+    if (!record_.icon.empty())
+        afterFirstFrame([this] { setWindowIcon(iconOfWindow(record_)); });
     show();
+}
+
+void Form::afterFirstFrame(Handler action)
+{
+    new AfterFirstFrame(*this, std::move(action));
 }
 
 } // namespace karvell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/control_builder.h"
 #include "window/layout.h"
 
 #include <QWidget>
@@ -33,8 +34,13 @@ public:
     // outer size with the focus where the layout puts it.
     void loadAndShow();
 
+    // Runs the action once the shown window's first frame has been painted:
+    // the place for work the window can show without.
+    void afterFirstFrame(Handler action);
+
 private:
     WindowRecord record_;
+    NamedControls controls_;
     std::vector<Handler> loadHandlers_;
 };
 

@@ -57,6 +57,10 @@ struct ControlRecord {
     // Only the control with focus order 0 has the focus when the window opens;
     // controls that cannot take the focus have none.
     std::optional<int> focusOrder;
+    // What a screen reader calls the control, where its caption alone would not
+    // say what it is, and what it adds when asked for more. Neither is ever shown.
+    std::string_view accessibleName;
+    std::string_view accessibleDescription;
 };
 
 struct WindowRecord {
@@ -73,6 +77,8 @@ struct WindowRecord {
     std::optional<Colour> background;
     // Empty for the platform's default window icon.
     std::string_view icon;
+    // The icon's vector drawing, rendered at every size the icon file lacks.
+    std::string_view iconDrawing;
 };
 
 struct Layout {

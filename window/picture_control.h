@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -7,8 +8,9 @@
 namespace karvell {
 
 // Shows a vector drawing at its natural size, unstretched, cut off by the
-// control's box. The drawing is rendered once, at the screen's pixel ratio,
-// and the pixmap reused: rendering the vectors on every show is far dearer.
+// control's box, on the window's background. The drawing is rendered once, at
+// the screen's pixel ratio, and the pixmap reused: rendering the vectors on
+// every show is far dearer.
 class PictureControl final : public QWidget {
     Q_OBJECT
 
@@ -23,6 +25,7 @@ private:
 
     QString drawingPath_;
     QPixmap rendered_;
+    QColor renderedGround_;
 };
 
 } // namespace karvell

@@ -1,0 +1,172 @@
+#include "support/running_form.h"
+#include "window/gorvanta_layout.h"
+#include "window/karvell_layout.h"
+
+#include <QAccessible>
+
+using namespace karvell;
+using karvell::testing::RunningForm;
+
+Q_DECLARE_METATYPE(const karvell::Layout*)
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+const std::array<std::pair<const char*, const Layout*>, 2> builds{
+    {{"karvell", &karvellLayout()}, {"gorvanta", &gorvantaLayout()}}};
+
+QAccessibleInterface* readerView(QWidget& widget)
+{
+    return QAccessible::queryAccessibleInterface(&widget);
+}
+
+// The text a screen reader reads out of a control that holds text, or nothing.
+QString textOf(QAccessibleInterface* control)
+{
+    QAccessibleTextInterface* text = control->textInterface();
+    return text == nullptr ? QString() : text->text(0, text->characterCount());
+}
+
+// The controls a screen reader finds in the window, in the order it walks them.
+QStringList childrenRead(Form& form)
+{
+    QAccessibleInterface* window = readerView(form);
+    QStringList names;
+    for (int index = 0; index < window->childCount(); ++index)
+        names << window->child(index)->object()->objectName();
+    return names;
+}
+
+// Every child the window lists names the window as its parent and is found
+// again at the same index, as a screen reader walking up and down expects.
+bool treeIsConsistent(Form& form)
+{
+    QAccessibleInterface* window = readerView(form);
+    for (int index = 0; index < window->childCount(); ++index) {
+        QAccessibleInterface* child = window->child(index);
+        if (child == nullptr || child->parent() != window || window->indexOfChild(child) != index)
+            return false;
+    }
+    return window->child(window->childCount()) == nullptr;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachPartReadsAsItsRoleNameAndText_data()
+    {
+        QTest::addColumn<const Layout*>("layout");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("readName");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("text");
+        const QString credit = QStringLiteral("Made by the Karvell team ");
+        for (const auto& [build, layout] : builds) {
+            const auto row = [build](const char* part) -> QTestData& { return QTest::addRow("%s %s", build, part); };
+            // clang-format off
+            row("window")  << layout << "Form1"    << QAccessible::Window     << "Form1"       << ""                      << "";
+            row("START")   << layout << "Command1" << QAccessible::PushButton << "START"       << "Spins the three reels" << "";
+            row("FINE")    << layout << "Command2" << QAccessible::PushButton << "FINE"        << "Ends the game"         << "";
+            row("left")    << layout << "Label1"   << QAccessible::StaticText << "Left reel"   << ""                      << "";
+            row("middle")  << layout << "Label2"   << QAccessible::StaticText << "Middle reel" << ""                      << "";
+            row("right")   << layout << "Label3"   << QAccessible::StaticText << "Right reel"  << ""                      << "";
+            row("title")   << layout << "Label4"   << QAccessible::StaticText << "GORVANTA"    << ""                      << "GORVANTA";
+            row("credit")  << layout << "Label5"   << QAccessible::StaticText << credit        << ""                      << credit;
+            row("picture") << layout << "Image1"   << QAccessible::Graphic    << "Gold coins"  << "A pile of gold coins"  << "";
+            // clang-format on
+        }
+    }
+    void eachPartReadsAsItsRoleNameAndText()
+    {
+        QFETCH(const Layout*, layout);
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, readName);
+        QFETCH(QString, description);
+        QFETCH(QString, text);
+
+        RunningForm running(*layout);
+        QWidget& part = name == QStringLiteral("Form1") ? running.form : running.form.control(name.toStdString());
+        QAccessibleInterface* reader = readerView(part);
+        QVERIFY(reader != nullptr && reader->isValid());
+        QCOMPARE(reader->role(), role);
+        QCOMPARE(reader->text(QAccessible::Name), readName);
+        QCOMPARE(reader->text(QAccessible::Description), description);
+        QCOMPARE(textOf(reader), text);
+        // Only static text offers its text for reading; an image is described instead.
+        QCOMPARE(reader->textInterface() != nullptr, role == QAccessible::StaticText);
+        QAccessibleImageInterface* image = reader->imageInterface();
+        QCOMPARE(image != nullptr, role == QAccessible::Graphic);
+        if (image != nullptr) {
+            QCOMPARE(image->imageDescription(), description);
+            QCOMPARE(image->imageSize(), part.size());
+        }
+    }
+
+    void reelsReadTheirDigitsAfterEachSpin_data()
+    {
+        QTest::addColumn<const Layout*>("layout");
+        for (const auto& [build, layout] : builds)
+            QTest::newRow(build) << layout;
+    }
+    void reelsReadTheirDigitsAfterEachSpin()
+    {
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout, {4, 7, 2, 9, 0, 5});
+        const std::array<const char*, 3> reels{"Label1", "Label2", "Label3"};
+        const std::array<const char*, 3> names{"Left reel", "Middle reel", "Right reel"};
+        const std::array<QStringList, 2> afterSpin{{{"4", "7", "2"}, {"9", "0", "5"}}};
+        for (const QStringList& digits : afterSpin) {
+            running.clickStart();
+            for (std::size_t reel = 0; reel < reels.size(); ++reel) {
+                QAccessibleInterface* reader = readerView(running.form.control(reels[reel]));
+                QCOMPARE(reader->text(QAccessible::Name), QString(names[reel]));
+                QCOMPARE(textOf(reader), digits[static_cast<qsizetype>(reel)]);
+                QCOMPARE(reader->text(QAccessible::Value), digits[static_cast<qsizetype>(reel)]);
+            }
+        }
+    }
+
+    void winPictureIsInTheTreeOnlyWhileShown_data()
+    {
+        QTest::addColumn<const Layout*>("layout");
+        QTest::addColumn<bool>("shownAtStart");
+        QTest::newRow("karvell") << &karvellLayout() << false;
+        QTest::newRow("gorvanta") << &gorvantaLayout() << true;
+    }
+    void winPictureIsInTheTreeOnlyWhileShown()
+    {
+        QFETCH(const Layout*, layout);
+        QFETCH(bool, shownAtStart);
+        RunningForm running(*layout, {7, 0, 0, 1, 2, 3, 0, 0, 7});
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        QWidget& picture = running.form.control("Image1");
+        QAccessibleInterface* window = readerView(running.form);
+        const QPoint pictureCentre = running.form.mapToGlobal(picture.geometry().center());
+        const QStringList everyControl{
+            "Command2", "Command1", "Label4", "Image1", "Label3", "Label2", "Label1", "Label5"};
+        QStringList withoutPicture = everyControl;
+        withoutPicture.removeAll(QStringLiteral("Image1"));
+
+        const auto check = [&](bool shown) {
+            QCOMPARE(running.pictureShown(), shown);
+            QCOMPARE(childrenRead(running.form), shown ? everyControl : withoutPicture);
+            QVERIFY(treeIsConsistent(running.form));
+            QCOMPARE(window->indexOfChild(readerView(picture)) >= 0, shown);
+            QAccessibleInterface* pointedAt = window->childAt(pictureCentre.x(), pictureCentre.y());
+            QCOMPARE(pointedAt != nullptr && pointedAt->object() == &picture, shown);
+        };
+        check(shownAtStart);
+        for (const bool won : {true, false, true}) {
+            running.clickStart();
+            check(won);
+        }
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,22 @@
+# The programs as a desktop meets them: installed, checked for the hardening
+# of Debian's packages, and read by a screen reader. The scripts run Debian's
+# own Python, for which the screen reader's library is packaged.
+find_program(KARVELL_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+
+add_test(NAME installed_tree_test
+    COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/installed_tree_test.py ${CMAKE_COMMAND}
+        ${PROJECT_BINARY_DIR})
+
+if(KARVELL_HARDENED)
+    # Debian 12's C library start files carry no control-flow protection note,
+    # so no program linked on it shows one; the flag is passed all the same.
+    add_test(NAME hardening_test
+        COMMAND hardening-check --nocfprotection $<TARGET_FILE:karvell> $<TARGET_FILE:gorvanta>)
+endif()
+
+foreach(program karvell gorvanta)
+    add_test(NAME ${program}_screen_reader_test
+        COMMAND dbus-run-session -- ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py
+            $<TARGET_FILE:${program}>)
+    set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
+endforeach()

@@ -1,0 +1,688 @@
+/*
+ * The end-to-end tests' one connection to the X server. It reads commands,
+ * one a line, on standard input and answers each with one line on standard
+ * output: "ok ..." or "err ...". Through it the driver acts as a user would,
+ * with real pointer and key events (XTEST), and observes only what the server
+ * itself holds: window properties, geometry, pixels, repaints (DAMAGE) and
+ * bells (XKB bell notifications).
+ *
+ * Commands (W is a window id, decimal or 0x-hex; "root" names the root):
+ *   wait-wm MS                  until a window manager announces itself
+ *   wait-client PID MS          until a managed, framed, viewable window of PID
+ *   clients                     the window manager's client list
+ *   viewable                    the root's viewable children
+ *   active                      the active window
+ *   title W                     _NET_WM_NAME, else WM_NAME
+ *   geom W                      client x y on the root, width height, frame extents l r t b
+ *   size-hints W                min w h, max w h (0 where not set)
+ *   atoms W PROP                the names in an atom-list property
+ *   cards W PROP                the values of a 32-bit property
+ *   icons W                     per _NET_WM_ICON image: WxH opaque orange corners-clear
+ *   stats W X Y WIDTH HEIGHT    pixel counts in a rectangle: total dark orange grey hash
+ *   grab W X Y WIDTH HEIGHT F   writes the rectangle as a binary PPM to file F
+ *   move X Y / down / up        the pointer, in root coordinates, and its first button
+ *   click X Y                   move, press and release
+ *   burst X Y N                 N clicks sent at once
+ *   key COMBO                   e.g. "space", "Tab", "alt+F4"
+ *   resize W WIDTH HEIGHT       XResizeWindow
+ *   net-resize W WIDTH HEIGHT   _NET_MOVERESIZE_WINDOW with width and height only
+ *   maximise W                  _NET_WM_STATE add both maximised states
+ *   delete W                    WM_PROTOCOLS / WM_DELETE_WINDOW client message
+ *   watch W                     start counting repaints (DAMAGE) of W
+ *   settle FIRST_MS QUIET_MS    wait up to FIRST_MS for a repaint after the last
+ *                               input or request, then until none for QUIET_MS;
+ *                               answers the count of damage reports since it
+ *   quiet MS                    count repaints over MS milliseconds
+ *   bells                       bells rung since start
+ */
+#define _POSIX_C_SOURCE 200809L
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <X11/keysym.h>
+
+#include <poll.h>
+#include <stdarg.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+
+static Display* dpy;
+static Window root;
+static int xkbEventBase;
+static int damageEventBase;
+static Damage damage;
+static long bells;
+static long repaints;
+static long repaintsBeforeAct; /* the count when the last input or request went out */
+static int xErrors;
+
+static int onXError(Display* display, XErrorEvent* event)
+{
+    (void)display;
+    (void)event;
+    ++xErrors;
+    return 0;
+}
+
+static void reply(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    vprintf(format, args);
+    va_end(args);
+    putchar('\n');
+    fflush(stdout);
+}
+
+static long nowMs(void)
+{
+    struct timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+static void handle(XEvent* event)
+{
+    if (event->type == xkbEventBase && ((XkbEvent*)event)->any.xkb_type == XkbBellNotify)
+        ++bells;
+    else if (damage && event->type == damageEventBase + XDamageNotify)
+        ++repaints;
+}
+
+static void drain(void)
+{
+    XSync(dpy, False);
+    while (XPending(dpy)) {
+        XEvent event;
+        XNextEvent(dpy, &event);
+        handle(&event);
+    }
+}
+
+/* Handles events for up to ms milliseconds; stops early once repaints passes
+ * the given count (-1 for never). */
+static void pump(long ms, long stopAbove)
+{
+    const long end = nowMs() + ms;
+    for (;;) {
+        drain();
+        if (stopAbove >= 0 && repaints > stopAbove)
+            return;
+        const long left = end - nowMs();
+        if (left <= 0)
+            return;
+        struct pollfd fd = {.fd = ConnectionNumber(dpy), .events = POLLIN};
+        poll(&fd, 1, (int)left);
+    }
+}
+
+/* Called before every input event or request whose repaint "settle" awaits:
+ * a repaint may arrive before "settle" is even read, and must still count. */
+static void markAct(void)
+{
+    drain();
+    repaintsBeforeAct = repaints;
+}
+
+static Window parseWindow(const char* text)
+{
+    if (text == NULL)
+        return None;
+    if (strcmp(text, "root") == 0)
+        return root;
+    return (Window)strtoul(text, NULL, 0);
+}
+
+/* A property's items, 32-bit ones as longs as Xlib returns them; free with XFree. */
+static unsigned char* property(Window window, const char* name, Atom type, int* format, unsigned long* count)
+{
+    Atom actualType;
+    unsigned long after;
+    unsigned char* data = NULL;
+    *count = 0;
+    *format = 0;
+    if (XGetWindowProperty(dpy, window, XInternAtom(dpy, name, False), 0, 1L << 24, False, type, &actualType, format,
+            count, &after, &data)
+            != Success
+        || actualType == None) {
+        if (data)
+            XFree(data);
+        return NULL;
+    }
+    return data;
+}
+
+static int clientList(Window** windows)
+{
+    int format;
+    unsigned long count;
+    *windows = (Window*)property(root, "_NET_CLIENT_LIST", XA_WINDOW, &format, &count);
+    return (int)count;
+}
+
+static long cardinalOf(Window window, const char* name)
+{
+    int format;
+    unsigned long count;
+    long* data = (long*)property(window, name, AnyPropertyType, &format, &count);
+    const long value = (data && count > 0 && format == 32) ? data[0] : -1;
+    if (data)
+        XFree(data);
+    return value;
+}
+
+static int isViewable(Window window)
+{
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(dpy, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+static int frameExtents(Window window, long extents[4])
+{
+    int format;
+    unsigned long count;
+    long* data = (long*)property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL, &format, &count);
+    const int found = data && count == 4;
+    for (int i = 0; i < 4; ++i)
+        extents[i] = found ? data[i] : 0;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+static void waitWm(long ms)
+{
+    const long end = nowMs() + ms;
+    while (nowMs() < end) {
+        const long check = cardinalOf(root, "_NET_SUPPORTING_WM_CHECK");
+        if (check > 0) {
+            reply("ok 0x%lx", (unsigned long)check);
+            return;
+        }
+        pump(20, -1);
+    }
+    reply("err no window manager after %ld ms", ms);
+}
+
+static void waitClient(long pid, long ms)
+{
+    const long end = nowMs() + ms;
+    while (nowMs() < end) {
+        Window* windows = NULL;
+        const int count = clientList(&windows);
+        for (int i = 0; i < count; ++i) {
+            long extents[4];
+            if (cardinalOf(windows[i], "_NET_WM_PID") == pid && isViewable(windows[i])
+                && frameExtents(windows[i], extents)) {
+                const Window found = windows[i];
+                XFree(windows);
+                reply("ok 0x%lx", (unsigned long)found);
+                return;
+            }
+        }
+        if (windows)
+            XFree(windows);
+        pump(20, -1);
+    }
+    reply("err no window of process %ld after %ld ms", pid, ms);
+}
+
+static void listClients(void)
+{
+    Window* windows = NULL;
+    const int count = clientList(&windows);
+    printf("ok");
+    for (int i = 0; i < count; ++i)
+        printf(" 0x%lx", (unsigned long)windows[i]);
+    reply("");
+    if (windows)
+        XFree(windows);
+}
+
+static void listViewable(void)
+{
+    Window rootReturn, parent, *children = NULL;
+    unsigned int count = 0;
+    XQueryTree(dpy, root, &rootReturn, &parent, &children, &count);
+    printf("ok");
+    for (unsigned int i = 0; i < count; ++i)
+        if (isViewable(children[i]))
+            printf(" 0x%lx", (unsigned long)children[i]);
+    reply("");
+    if (children)
+        XFree(children);
+}
+
+static void title(Window window)
+{
+    int format;
+    unsigned long count;
+    char* text = (char*)property(window, "_NET_WM_NAME", XInternAtom(dpy, "UTF8_STRING", False), &format, &count);
+    if (text == NULL)
+        text = (char*)property(window, "WM_NAME", XA_STRING, &format, &count);
+    reply("ok %.*s", (int)count, text ? text : "");
+    if (text)
+        XFree(text);
+}
+
+static void geometry(Window window)
+{
+    XWindowAttributes attributes;
+    Window child;
+    int x = 0, y = 0;
+    long extents[4];
+    if (!XGetWindowAttributes(dpy, window, &attributes)
+        || !XTranslateCoordinates(dpy, window, root, 0, 0, &x, &y, &child)) {
+        reply("err no such window");
+        return;
+    }
+    frameExtents(window, extents);
+    reply("ok %d %d %d %d %ld %ld %ld %ld", x, y, attributes.width, attributes.height, extents[0], extents[1],
+        extents[2], extents[3]);
+}
+
+static void sizeHints(Window window)
+{
+    XSizeHints hints;
+    long supplied = 0;
+    memset(&hints, 0, sizeof hints);
+    XGetWMNormalHints(dpy, window, &hints, &supplied);
+    const int hasMin = (hints.flags & PMinSize) != 0;
+    const int hasMax = (hints.flags & PMaxSize) != 0;
+    reply("ok %d %d %d %d", hasMin ? hints.min_width : 0, hasMin ? hints.min_height : 0,
+        hasMax ? hints.max_width : 0, hasMax ? hints.max_height : 0);
+}
+
+static void atoms(Window window, const char* name)
+{
+    int format;
+    unsigned long count;
+    Atom* list = (Atom*)property(window, name, XA_ATOM, &format, &count);
+    printf("ok");
+    for (unsigned long i = 0; i < count; ++i) {
+        char* atomName = XGetAtomName(dpy, list[i]);
+        printf(" %s", atomName ? atomName : "?");
+        if (atomName)
+            XFree(atomName);
+    }
+    reply("");
+    if (list)
+        XFree(list);
+}
+
+static void cards(Window window, const char* name)
+{
+    int format;
+    unsigned long count;
+    long* list = (long*)property(window, name, AnyPropertyType, &format, &count);
+    printf("ok");
+    if (format == 32)
+        for (unsigned long i = 0; i < count; ++i)
+            printf(" %lu", (unsigned long)list[i] & 0xffffffffUL);
+    reply("");
+    if (list)
+        XFree(list);
+}
+
+/* The coins and the smiley share one family of warm oranges; the toolkit's
+ * own art and the window's greys have none of it. */
+static int isOrange(unsigned r, unsigned g, unsigned b)
+{
+    return r >= 200 && g >= 100 && g <= 215 && b <= 110 && r >= g + 40;
+}
+
+static void icons(Window window)
+{
+    int format;
+    unsigned long count;
+    long* data = (long*)property(window, "_NET_WM_ICON", XA_CARDINAL, &format, &count);
+    printf("ok");
+    unsigned long at = 0;
+    while (data && at + 2 <= count) {
+        const unsigned long width = (unsigned long)data[at], height = (unsigned long)data[at + 1];
+        at += 2;
+        if (width == 0 || height == 0 || at + width * height > count)
+            break;
+        long opaque = 0, orange = 0;
+        for (unsigned long i = 0; i < width * height; ++i) {
+            const unsigned long argb = (unsigned long)data[at + i];
+            const unsigned a = (argb >> 24) & 0xff, r = (argb >> 16) & 0xff, g = (argb >> 8) & 0xff, b = argb & 0xff;
+            if (a >= 128) {
+                ++opaque;
+                orange += isOrange(r, g, b);
+            }
+        }
+        const unsigned long corners[4] = {0, width - 1, (height - 1) * width, height * width - 1};
+        int clear = 1;
+        for (int i = 0; i < 4; ++i)
+            clear = clear && (((unsigned long)data[at + corners[i]] >> 24) & 0xff) == 0;
+        printf(" %lux%lu:%ld:%ld:%d", width, height, opaque, orange, clear);
+        at += width * height;
+    }
+    reply("");
+    if (data)
+        XFree(data);
+}
+
+static XImage* image(Window window, int x, int y, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return NULL;
+    return XGetImage(dpy, window, x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+}
+
+static void rgb(XImage* picture, int x, int y, unsigned* r, unsigned* g, unsigned* b)
+{
+    const unsigned long pixel = XGetPixel(picture, x, y);
+    /* The test server runs at depth 24, eight bits a channel. */
+    *r = (unsigned)((pixel & picture->red_mask) >> 16);
+    *g = (unsigned)((pixel & picture->green_mask) >> 8);
+    *b = (unsigned)(pixel & picture->blue_mask);
+}
+
+static void stats(Window window, int x, int y, int width, int height)
+{
+    XImage* picture = image(window, x, y, width, height);
+    if (picture == NULL) {
+        reply("err cannot read %dx%d+%d+%d", width, height, x, y);
+        return;
+    }
+    long dark = 0, orange = 0, grey = 0;
+    uint64_t hash = 1469598103934665603ULL;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            unsigned r, g, b;
+            rgb(picture, column, row, &r, &g, &b);
+            dark += r < 64 && g < 64 && b < 64;
+            orange += isOrange(r, g, b);
+            grey += r == 128 && g == 128 && b == 128;
+            hash = (hash ^ ((r << 16) | (g << 8) | b)) * 1099511628211ULL;
+        }
+    XDestroyImage(picture);
+    reply("ok %ld %ld %ld %ld %016llx", (long)width * height, dark, orange, grey, (unsigned long long)hash);
+}
+
+static void grab(Window window, int x, int y, int width, int height, const char* path)
+{
+    XImage* picture = image(window, x, y, width, height);
+    FILE* file = picture && path ? fopen(path, "wb") : NULL;
+    if (file == NULL) {
+        if (picture)
+            XDestroyImage(picture);
+        reply("err cannot grab %dx%d+%d+%d to %s", width, height, x, y, path ? path : "(none)");
+        return;
+    }
+    fprintf(file, "P6\n%d %d\n255\n", width, height);
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column) {
+            unsigned r, g, b;
+            rgb(picture, column, row, &r, &g, &b);
+            fputc((int)r, file);
+            fputc((int)g, file);
+            fputc((int)b, file);
+        }
+    fclose(file);
+    XDestroyImage(picture);
+    reply("ok");
+}
+
+static void button(Bool down)
+{
+    XTestFakeButtonEvent(dpy, 1, down, CurrentTime);
+    XSync(dpy, False);
+}
+
+static void movePointer(int x, int y)
+{
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), x, y, CurrentTime);
+    XSync(dpy, False);
+}
+
+static void burst(int x, int y, long count)
+{
+    movePointer(x, y);
+    for (long i = 0; i < count; ++i) {
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+    }
+    XSync(dpy, False);
+}
+
+/* Presses every key of a combination such as "alt+F4" in order and releases
+ * them in reverse. */
+static void key(char* combo)
+{
+    KeyCode codes[8];
+    int count = 0;
+    char* rest = NULL;
+    for (char* part = strtok_r(combo, "+", &rest); part && count < 8; part = strtok_r(NULL, "+", &rest)) {
+        const char* name = strcmp(part, "alt") == 0 ? "Alt_L"
+            : strcmp(part, "shift") == 0            ? "Shift_L"
+            : strcmp(part, "ctrl") == 0             ? "Control_L"
+                                                    : part;
+        const KeySym sym = XStringToKeysym(name);
+        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
+        if (code == 0) {
+            reply("err no key for %s", name);
+            return;
+        }
+        codes[count++] = code;
+    }
+    for (int i = 0; i < count; ++i)
+        XTestFakeKeyEvent(dpy, codes[i], True, CurrentTime);
+    for (int i = count - 1; i >= 0; --i)
+        XTestFakeKeyEvent(dpy, codes[i], False, CurrentTime);
+    XSync(dpy, False);
+    reply("ok");
+}
+
+static void sendToRoot(Window window, const char* type, long a, long b, long c, long d, long e)
+{
+    XEvent event;
+    memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(dpy, type, False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = a;
+    event.xclient.data.l[1] = b;
+    event.xclient.data.l[2] = c;
+    event.xclient.data.l[3] = d;
+    event.xclient.data.l[4] = e;
+    XSendEvent(dpy, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(dpy, False);
+}
+
+static void deleteWindow(Window window)
+{
+    XEvent event;
+    memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, window, False, NoEventMask, &event);
+    XSync(dpy, False);
+}
+
+static void watch(Window window)
+{
+    /* The damage object of a window that has gone went with it; destroying it
+     * again is a harmless error. */
+    if (damage) {
+        XDamageDestroy(dpy, damage);
+        XSync(dpy, False);
+        xErrors = 0;
+    }
+    damage = XDamageCreate(dpy, window, XDamageReportRawRectangles);
+    drain();
+    repaints = repaintsBeforeAct = 0;
+}
+
+static void settle(long firstMs, long quietMs)
+{
+    const long before = repaintsBeforeAct;
+    pump(firstMs, before);
+    if (repaints == before) {
+        reply("ok 0");
+        return;
+    }
+    for (long seen = repaints;; seen = repaints) {
+        pump(quietMs, seen);
+        if (repaints == seen)
+            break;
+    }
+    /* The next "settle" without an act in between awaits a further repaint. */
+    repaintsBeforeAct = repaints;
+    reply("ok %ld", repaints - before);
+}
+
+/* Each command and the number of arguments it takes. */
+static const struct {
+    const char* name;
+    int arguments;
+} commands[] = {
+    {"wait-wm", 1}, {"wait-client", 2}, {"clients", 0}, {"viewable", 0}, {"active", 0}, {"title", 1},
+    {"geom", 1}, {"size-hints", 1}, {"atoms", 2}, {"cards", 2}, {"icons", 1}, {"stats", 5}, {"grab", 6},
+    {"move", 2}, {"down", 0}, {"up", 0}, {"click", 2}, {"burst", 3}, {"key", 1}, {"resize", 3},
+    {"net-resize", 3}, {"maximise", 1}, {"delete", 1}, {"watch", 1}, {"settle", 2}, {"quiet", 1},
+    {"bells", 0},
+};
+
+static int known(const char* name, int arguments)
+{
+    for (size_t i = 0; i < sizeof commands / sizeof commands[0]; ++i)
+        if (strcmp(commands[i].name, name) == 0)
+            return arguments == commands[i].arguments;
+    return 0;
+}
+
+int main(void)
+{
+    dpy = XOpenDisplay(NULL);
+    if (dpy == NULL) {
+        fprintf(stderr, "xprobe: cannot open display\n");
+        return 1;
+    }
+    XSetErrorHandler(onXError);
+    root = DefaultRootWindow(dpy);
+
+    int opcode, errorBase, major = XkbMajorVersion, minor = XkbMinorVersion, damageErrorBase, xtest[4];
+    if (!XkbQueryExtension(dpy, &opcode, &xkbEventBase, &errorBase, &major, &minor)
+        || !XkbSelectEvents(dpy, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask)
+        || !XDamageQueryExtension(dpy, &damageEventBase, &damageErrorBase)
+        || !XTestQueryExtension(dpy, &xtest[0], &xtest[1], &xtest[2], &xtest[3])) {
+        fprintf(stderr, "xprobe: the server lacks XKB, DAMAGE or XTEST\n");
+        return 1;
+    }
+    XSelectInput(dpy, root, SubstructureNotifyMask | PropertyChangeMask);
+    drain();
+
+    char line[512];
+    while (fgets(line, sizeof line, stdin)) {
+        char* args[8] = {0};
+        int count = 0;
+        for (char* word = strtok(line, " \t\r\n"); word && count < 8; word = strtok(NULL, " \t\r\n"))
+            args[count++] = word;
+        if (count == 0)
+            continue;
+        const char* command = args[0];
+        char** a = args + 1;
+        if (strcmp(command, "quit") == 0)
+            break;
+        if (!known(command, count - 1)) {
+            reply("err unknown command or wrong arguments: %s", command);
+            continue;
+        }
+        xErrors = 0;
+        static const char* const acts[] = {"move", "down", "up", "click", "burst", "key", "resize", "net-resize",
+            "maximise", "delete"};
+        for (size_t i = 0; i < sizeof acts / sizeof acts[0]; ++i)
+            if (strcmp(command, acts[i]) == 0)
+                markAct();
+        if (strcmp(command, "wait-wm") == 0)
+            waitWm(atol(a[0]));
+        else if (strcmp(command, "wait-client") == 0)
+            waitClient(atol(a[0]), atol(a[1]));
+        else if (strcmp(command, "clients") == 0)
+            listClients();
+        else if (strcmp(command, "viewable") == 0)
+            listViewable();
+        else if (strcmp(command, "active") == 0)
+            reply("ok 0x%lx", (unsigned long)cardinalOf(root, "_NET_ACTIVE_WINDOW"));
+        else if (strcmp(command, "title") == 0)
+            title(parseWindow(a[0]));
+        else if (strcmp(command, "geom") == 0)
+            geometry(parseWindow(a[0]));
+        else if (strcmp(command, "size-hints") == 0)
+            sizeHints(parseWindow(a[0]));
+        else if (strcmp(command, "atoms") == 0)
+            atoms(parseWindow(a[0]), a[1]);
+        else if (strcmp(command, "cards") == 0)
+            cards(parseWindow(a[0]), a[1]);
+        else if (strcmp(command, "icons") == 0)
+            icons(parseWindow(a[0]));
+        else if (strcmp(command, "stats") == 0)
+            stats(parseWindow(a[0]), atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]));
+        else if (strcmp(command, "grab") == 0)
+            grab(parseWindow(a[0]), atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]), a[5]);
+        else if (strcmp(command, "move") == 0) {
+            movePointer(atoi(a[0]), atoi(a[1]));
+            reply("ok");
+        } else if (strcmp(command, "down") == 0 || strcmp(command, "up") == 0) {
+            button(command[0] == 'd');
+            reply("ok");
+        } else if (strcmp(command, "click") == 0) {
+            movePointer(atoi(a[0]), atoi(a[1]));
+            button(True);
+            button(False);
+            reply("ok");
+        } else if (strcmp(command, "burst") == 0) {
+            burst(atoi(a[0]), atoi(a[1]), atol(a[2]));
+            reply("ok");
+        } else if (strcmp(command, "key") == 0)
+            key(a[0]);
+        else if (strcmp(command, "resize") == 0) {
+            XResizeWindow(dpy, parseWindow(a[0]), (unsigned)atoi(a[1]), (unsigned)atoi(a[2]));
+            XSync(dpy, False);
+            reply("ok");
+        } else if (strcmp(command, "net-resize") == 0) {
+            /* North-west gravity, width and height given, from a pager-like tool. */
+            sendToRoot(parseWindow(a[0]), "_NET_MOVERESIZE_WINDOW", 1 | (0xc << 8) | (2 << 12), 0, 0, atol(a[1]),
+                atol(a[2]));
+            reply("ok");
+        } else if (strcmp(command, "maximise") == 0) {
+            sendToRoot(parseWindow(a[0]), "_NET_WM_STATE", 1,
+                (long)XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                (long)XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False), 2, 0);
+            reply("ok");
+        } else if (strcmp(command, "delete") == 0) {
+            deleteWindow(parseWindow(a[0]));
+            reply("ok");
+        } else if (strcmp(command, "watch") == 0) {
+            watch(parseWindow(a[0]));
+            reply(xErrors ? "err cannot watch" : "ok");
+        } else if (strcmp(command, "settle") == 0)
+            settle(atol(a[0]), atol(a[1]));
+        else if (strcmp(command, "quiet") == 0) {
+            drain();
+            const long before = repaints;
+            pump(atol(a[0]), -1);
+            reply("ok %ld", repaints - before);
+        } else if (strcmp(command, "bells") == 0) {
+            drain();
+            reply("ok %ld", bells);
+        }
+    }
+    XCloseDisplay(dpy);
+    return 0;
+}

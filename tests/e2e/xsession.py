@@ -1,0 +1,294 @@
+"""A private X session for the end-to-end tests and the README's screenshots.
+
+One Session is one Xvfb server on a free display, Openbox with the tests' own
+configuration, and the probe (xprobe.c), through which everything is done to
+and read from the server. Every process started here runs in a process group
+of its own and is killed by the kernel should this driver die, so that nothing
+outlives a run, however it ends.
+"""
+
+import ctypes
+import os
+import select
+import signal
+import struct
+import subprocess
+import time
+import zlib
+
+from layouts import Rect
+
+PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+# How long a repaint may take to begin after an input event, and how long the
+# window must then stay unchanged for the repaint to count as finished.
+FIRST_REPAINT_MS = 3000
+QUIET_MS = 60
+
+
+def _die_with_driver():
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def _stop(process, grace=3.0):
+    if process is None or process.poll() is not None:
+        return
+    for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, 5.0)):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=wait)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+
+
+def _raise_exit(signum, _frame):
+    raise SystemExit(128 + signum)
+
+
+def exit_cleanly_on_signals():
+    """Turns termination signals into SystemExit so that cleanup code runs."""
+    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(sig, _raise_exit)
+
+
+class ProbeError(Exception):
+    pass
+
+
+def write_png(path, width, height, rgb):
+    rows = b"".join(b"\0" + rgb[y * width * 3 : (y + 1) * width * 3] for y in range(height))
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
+
+
+def read_ppm(path):
+    with open(path, "rb") as source:
+        data = source.read()
+    magic, width, height, depth, pixels = data.split(maxsplit=4)
+    if magic != b"P6" or depth != b"255":
+        raise ValueError(f"{path} is not an 8-bit binary PPM")
+    return int(width), int(height), pixels
+
+
+class Session:
+    def __init__(self, scratch, openbox_rc, probe, screen="1280x1024x24"):
+        self.scratch = scratch
+        self.openbox_rc = openbox_rc
+        self.probe_path = probe
+        self.screen = screen
+        self.xvfb = self.openbox = self.probe = None
+        self.programs = []
+        self.snapshots = []
+        self.env = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *_):
+        self.close()
+
+    def _spawn(self, argv, log, env=None, pass_fds=(), **kwargs):
+        with open(os.path.join(self.scratch, log), "ab") as out:
+            return subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out, stderr=out, env=env,
+                                    pass_fds=pass_fds, start_new_session=True, preexec_fn=_die_with_driver,
+                                    **kwargs)
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.xvfb = self._spawn(["Xvfb", "-displayfd", str(write_end), "-dpi", "96", "-noreset",
+                                     "-nolisten", "tcp", "-screen", "0", self.screen],
+                                    "xvfb.log", pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            display = b""
+            deadline = time.monotonic() + 30
+            while not display.endswith(b"\n"):
+                ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+                chunk = os.read(read_end, 16) if ready else b""
+                if not chunk:
+                    raise RuntimeError("Xvfb did not report its display; see xvfb.log in " + self.scratch)
+                display += chunk
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+        runtime = os.path.join(self.scratch, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        # A plain X session: nothing of the desktop this runs from, its display,
+        # toolkit settings or session bus, reaches the programs.
+        self.env = {key: value for key, value in os.environ.items()
+                    if not key.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_", "AT_SPI"))
+                    and key not in ("DISPLAY", "XAUTHORITY")}
+        self.env.update(DISPLAY=":" + display.decode().strip(), XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
+                        XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
+
+        self.openbox = self._spawn(["openbox", "--sm-disable", "--config-file", self.openbox_rc], "openbox.log",
+                                   env=self.env)
+        with open(os.path.join(self.scratch, "probe.log"), "ab") as log:
+            self.probe = subprocess.Popen([self.probe_path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                          stderr=log, env=self.env, text=True, bufsize=1,
+                                          start_new_session=True, preexec_fn=_die_with_driver)
+        self.ask("wait-wm 20000")
+        # The window manager's own windows, which every later look at the screen leaves aside.
+        self.own_windows = set(self.ask("viewable"))
+
+    @property
+    def display(self):
+        return self.env["DISPLAY"]
+
+    def ask(self, command):
+        """Sends one command to the probe; returns the words of its answer after "ok"."""
+        if self.probe is None or self.probe.poll() is not None:
+            raise ProbeError(f"the probe has ended (before: {command})")
+        self.probe.stdin.write(command + "\n")
+        self.probe.stdin.flush()
+        answer = self.probe.stdout.readline().split()
+        if not answer:
+            raise ProbeError(f"the probe ended while answering: {command}")
+        if answer[0] != "ok":
+            raise ProbeError(f"{command}: {' '.join(answer[1:])}")
+        return answer[1:]
+
+    def ask_ints(self, command):
+        return [int(word, 0) for word in self.ask(command)]
+
+    def start_program(self, path):
+        name = os.path.basename(path)
+        process = self._spawn([path], f"{name}.log", env=self.env)
+        self.programs.append(process)
+        return process
+
+    def stop_program(self, process):
+        _stop(process)
+
+    def snapshot(self, name, rect=None):
+        """Grabs the screen, or a part of it, as a PPM in the scratch folder."""
+        rect = rect or Rect(0, 0, *[int(n) for n in self.screen.split("x")[:2]])
+        path = os.path.join(self.scratch, f"{len(self.snapshots):02d}-{name}.ppm")
+        try:
+            self.ask(f"grab root {rect.x} {rect.y} {rect.w} {rect.h} {path}")
+        except ProbeError:
+            return None
+        self.snapshots.append(path)
+        return path
+
+    def snapshots_to_png(self):
+        for path in self.snapshots:
+            if os.path.exists(path):
+                write_png(path[:-4] + ".png", *read_ppm(path))
+                os.remove(path)
+
+    def close(self):
+        for process in self.programs:
+            _stop(process)
+        if self.probe is not None and self.probe.poll() is None:
+            try:
+                self.probe.stdin.close()
+            except OSError:
+                pass
+            try:
+                self.probe.wait(timeout=3)
+            except subprocess.TimeoutExpired:
+                pass
+        _stop(self.probe)
+        _stop(self.openbox)
+        _stop(self.xvfb)
+
+
+class Game:
+    """One running program, seen through the X server."""
+
+    def __init__(self, session, path, layout):
+        self.session = session
+        self.layout = layout
+        self.process = session.start_program(path)
+        self.window = session.ask(f"wait-client {self.process.pid} 30000")[0]
+        session.ask(f"watch {self.window}")
+        self.refresh()
+        # Let the first paint and the window manager's settling finish.
+        self.settle(first_ms=500)
+
+    def refresh(self):
+        x, y, w, h, left, right, top, bottom = self.session.ask_ints(f"geom {self.window}")
+        self.origin = (x, y)
+        self.client = Rect(0, 0, w, h)
+        self.extents = (left, right, top, bottom)
+        self.frame = Rect(x - left, y - top, w + left + right, h + top + bottom)
+        return self.frame
+
+    def settle(self, first_ms=FIRST_REPAINT_MS):
+        """Waits for a repaint to begin and end; answers how many damage reports it made (0: none came)."""
+        return self.session.ask_ints(f"settle {first_ms} {QUIET_MS}")[0]
+
+    def wait_quiet(self, ms):
+        """Waits ms milliseconds and answers how many repaints happened meanwhile."""
+        return self.session.ask_ints(f"quiet {ms}")[0]
+
+    def to_root(self, rect):
+        x, y = rect.centre()
+        return self.origin[0] + x, self.origin[1] + y
+
+    def press(self, rect):
+        """A user's click on a control: the press, its repaint, the release, its repaint."""
+        x, y = self.to_root(rect)
+        self.session.ask(f"move {x} {y}")
+        self.session.ask("down")
+        self.settle()
+        self.session.ask("up")
+        return self.settle()
+
+    def click_and_leave(self, rect):
+        """A click after which no repaint is awaited, for buttons that end the program."""
+        x, y = self.to_root(rect)
+        self.session.ask(f"click {x} {y}")
+
+    def key(self, combo):
+        self.session.ask(f"key {combo}")
+
+    def bells(self):
+        return self.session.ask_ints("bells")[0]
+
+    def visible(self, rect):
+        return rect.intersect(self.client)
+
+    def stats(self, rect):
+        """Pixel counts in the part of a control's box the client shows."""
+        part = self.visible(rect)
+        if part.w == 0 or part.h == 0:
+            return {"total": 0, "dark": 0, "orange": 0, "grey": 0, "hash": ""}
+        total, dark, orange, grey, digest = self.session.ask(f"stats {self.window} {part.x} {part.y} {part.w} {part.h}")
+        return {"total": int(total), "dark": int(dark), "orange": int(orange), "grey": int(grey), "hash": digest}
+
+    def grab_client(self, path):
+        self.session.ask(f"grab {self.window} 0 0 {self.client.w} {self.client.h} {path}")
+        return read_ppm(path)
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def stop(self):
+        self.session.stop_program(self.process)

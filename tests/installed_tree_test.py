@@ -1,0 +1,190 @@
+"""Installs a build into a scratch prefix, as a user's `cmake --install` does,
+and checks what lands there: exactly the two programs, a desktop entry for
+each, the game's AppStream metainfo and the smiley in the icon theme; each
+file passes its own validator, and each program starts from its installed
+path and ends when it is sent SIGTERM.
+
+usage: installed_tree_test.py CMAKE BUILD_DIR
+"""
+
+import configparser
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+PROGRAMS = ("karvell", "gorvanta")
+# The freedesktop icon naming scheme's icon for games, which every icon theme has.
+GENERIC_GAME_ICON = "applications-games"
+# How long a program must keep running to count as started.
+SETTLE_SECONDS = 2
+failures = []
+
+
+def check(description, passed, detail=""):
+    print(("PASS " if passed else "FAIL ") + description + (f": {detail}" if detail and not passed else ""))
+    if not passed:
+        failures.append(description)
+    return passed
+
+
+def run(*command):
+    result = subprocess.run(command, capture_output=True, text=True, check=False)
+    return result.returncode, (result.stdout + result.stderr).strip()
+
+
+def read_desktop_entry(path):
+    parser = configparser.ConfigParser(interpolation=None)
+    parser.optionxform = str
+    parser.read(path, encoding="utf-8")
+    return parser["Desktop Entry"]
+
+
+def png_size(path):
+    with open(path, "rb") as png:
+        header = png.read(24)
+    if header[:8] != b"\x89PNG\r\n\x1a\n" or header[12:16] != b"IHDR":
+        return None
+    return struct.unpack(">II", header[16:24])
+
+
+def installed_files(prefix):
+    return sorted(str(path.relative_to(prefix)) for path in prefix.rglob("*") if path.is_file())
+
+
+def check_tree(prefix):
+    files = installed_files(prefix)
+    metainfo = [name for name in files if name.startswith("share/metainfo/")]
+    entries = [name for name in files if name.startswith("share/applications/")]
+    icons = [name for name in files if name.startswith("share/icons/")]
+    expected_count = len(PROGRAMS) + len(PROGRAMS) + 1 + 2
+    check("the prefix holds the programs, their desktop entries, the metainfo and the icons, and nothing else",
+          len(files) == expected_count and len(entries) == len(PROGRAMS) and len(metainfo) == 1 and len(icons) == 2
+          and all(f"bin/{program}" in files for program in PROGRAMS),
+          ", ".join(files))
+    for program in PROGRAMS:
+        path = prefix / "bin" / program
+        check(f"bin/{program} is executable", path.is_file() and os.access(path, os.X_OK))
+    return entries, metainfo
+
+
+def check_desktop_entries(prefix, entries):
+    """Returns the desktop file names by the program each starts."""
+    by_program = {}
+    for name in entries:
+        path = prefix / name
+        status, output = run("desktop-file-validate", str(path))
+        check(f"{name} passes desktop-file-validate", status == 0 and output == "", output)
+        entry = read_desktop_entry(path)
+        program = entry.get("Exec", "").split(" ")[0]
+        check(f"{name} starts an installed program", program in PROGRAMS, f"Exec={program}")
+        by_program[program] = path.name
+        check(f"{name} has a name and a comment", bool(entry.get("Name")) and bool(entry.get("Comment")))
+        check(f"{name} is in the Game category", "Game" in entry.get("Categories", "").split(";"))
+        icon = entry.get("Icon", "")
+        own_icon = any((prefix / "share/icons/hicolor" / size / "apps" / f"{icon}.{kind}").is_file()
+                       for size, kind in (("scalable", "svg"), ("32x32", "png")))
+        if program == "karvell":
+            check(f"{name} names the smiley installed in the icon theme", own_icon, f"Icon={icon}")
+        else:
+            check(f"{name} names the theme's generic game icon", icon == GENERIC_GAME_ICON, f"Icon={icon}")
+    check("each program has its own desktop entry", sorted(by_program) == sorted(PROGRAMS), str(by_program))
+    return by_program
+
+
+def check_metainfo(prefix, metainfo, desktop_files):
+    path = prefix / metainfo
+    status, output = run("appstreamcli", "validate", "--no-net", str(path))
+    check(f"{metainfo} passes appstreamcli validate", status == 0, output)
+    status, output = run("appstreamcli", "validate-tree", "--no-net", str(prefix))
+    check("the installed tree passes appstreamcli validate-tree", status == 0, output)
+
+    component = ElementTree.parse(path).getroot()
+    component_id = component.findtext("id")
+    check("the metainfo file is named after its component", path.name == f"{component_id}.metainfo.xml", path.name)
+    launchables = sorted(element.text for element in component.findall("launchable[@type='desktop-id']"))
+    check("the metainfo launches both desktop entries", launchables == sorted(desktop_files.values()),
+          str(launchables))
+    icon = component.findtext("icon[@type='stock']")
+    check("the metainfo's icon is installed",
+          (prefix / "share/icons/hicolor/scalable/apps" / f"{icon}.svg").is_file(), str(icon))
+    binaries = sorted(element.text for element in component.findall("provides/binary"))
+    check("the metainfo provides both programs", binaries == sorted(PROGRAMS), str(binaries))
+    screenshots = component.findall("screenshots/screenshot/image")
+    check("the metainfo shows a screenshot", len(screenshots) >= 1)
+    check("the metainfo describes the game", bool(component.findtext("summary"))
+          and component.find("description/p") is not None)
+
+
+def check_icons(prefix, icon):
+    scalable = prefix / "share/icons/hicolor/scalable/apps" / f"{icon}.svg"
+    check("the scalable icon is an SVG drawing",
+          scalable.is_file() and ElementTree.parse(scalable).getroot().tag == "{http://www.w3.org/2000/svg}svg")
+    bitmap = prefix / "share/icons/hicolor/32x32/apps" / f"{icon}.png"
+    size = png_size(bitmap) if bitmap.is_file() else None
+    check("the 32x32 icon is a 32 x 32 PNG", size == (32, 32), str(size))
+
+
+def check_starts_and_ends(prefix, scratch):
+    runtime = scratch / "runtime"
+    runtime.mkdir(mode=0o700)
+    environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    environment.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime))
+    for program in PROGRAMS:
+        errors = scratch / f"{program}.err"
+        with open(errors, "w") as error_file:
+            process = subprocess.Popen([str(prefix / "bin" / program)], env=environment, stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.DEVNULL, stderr=error_file)
+        try:
+            time.sleep(SETTLE_SECONDS)
+            running = process.poll() is None
+            check(f"installed {program} starts and keeps running", running,
+                  f"ended with status {process.returncode}: {errors.read_text()}")
+            if running:
+                process.send_signal(signal.SIGTERM)
+                try:
+                    status = process.wait(timeout=10)
+                    check(f"installed {program} ends on SIGTERM", status == -signal.SIGTERM, f"status {status}")
+                except subprocess.TimeoutExpired:
+                    check(f"installed {program} ends on SIGTERM", False, "still running 10 s later")
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        complaints = [line for line in errors.read_text().splitlines()
+                      if any(word in line.lower() for word in ("cannot", "could not", "error", "fail"))]
+        check(f"installed {program} reports no error", not complaints, "; ".join(complaints))
+
+
+def main():
+    # Ended from outside, as on a time-out, the test still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    cmake, build = sys.argv[1], sys.argv[2]
+    scratch = Path(tempfile.mkdtemp(prefix="karvell-install-"))
+    try:
+        prefix = scratch / "prefix"
+        status, output = run(cmake, "--install", build, "--prefix", str(prefix))
+        if not check("cmake --install into a scratch prefix", status == 0, output):
+            return 1
+        entries, metainfo = check_tree(prefix)
+        desktop_files = check_desktop_entries(prefix, entries)
+        if metainfo:
+            check_metainfo(prefix, metainfo[0], desktop_files)
+        karvell_entry = prefix / "share/applications" / desktop_files.get("karvell", "missing")
+        if karvell_entry.is_file():
+            check_icons(prefix, read_desktop_entry(karvell_entry).get("Icon", ""))
+        check_starts_and_ends(prefix, scratch)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

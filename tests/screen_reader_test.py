@@ -1,0 +1,242 @@
+"""Reads a running game's window the way a screen reader does: through AT-SPI,
+from another process, on an X server of the test's own. Checks that the
+buttons read as push buttons, the reels as labels named after their place
+whose text is their digit, the title and credit line as labels of their own
+text, and that the coin picture is an image described in words that is in
+the tree only while it shows. Prints the tree as it reads it.
+
+Run it under dbus-run-session, which gives it and the game a session bus on
+which the accessibility bus is started on demand, and ends both with it.
+
+usage: dbus-run-session -- screen_reader_test.py PROGRAM
+"""
+
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+REELS = ("Left reel", "Middle reel", "Right reel")
+PICTURE_DESCRIPTION = "A pile of gold coins"
+# A spin wins when any of three digits is a seven, about one spin in four, so
+# a hundred spins see a win and a loss with near certainty.
+MAX_SPINS = 100
+failures = []
+
+
+def check(description, passed, detail=""):
+    print(("PASS " if passed else "FAIL ") + description + (f": {detail}" if detail and not passed else ""))
+    if not passed:
+        failures.append(description)
+    return passed
+
+
+def start_x_server():
+    """Starts Xvfb on the first free display; returns the process and the display."""
+    reader, writer = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                               "-noreset"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(writer)
+    # The server writes the number and the line's end separately, and ends if
+    # the second write finds the pipe closed, so read the whole line.
+    written = b""
+    deadline = time.monotonic() + 30
+    while not written.endswith(b"\n") and time.monotonic() < deadline:
+        ready, _, _ = select.select([reader], [], [], max(0.0, deadline - time.monotonic()))
+        chunk = os.read(reader, 64) if ready else b""
+        if not chunk:
+            break
+        written += chunk
+    os.close(reader)
+    if not written.endswith(b"\n"):
+        stop(server)
+        raise RuntimeError("Xvfb did not start")
+    return server, f":{written.decode().strip()}"
+
+
+def stop(process):
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def wait_for(condition, seconds, pump=None):
+    deadline = time.monotonic() + seconds
+    while True:
+        if pump:
+            pump()
+        result = condition()
+        if result or time.monotonic() > deadline:
+            return result
+        time.sleep(0.05)
+
+
+def main():
+    # Ended from outside, as on a time-out, the test still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    program = Path(sys.argv[1])
+    name = program.name
+    runtime = tempfile.mkdtemp(prefix="karvell-a11y-")
+    server, display = start_x_server()
+    game = None
+    try:
+        # The test and the game share the display and a private runtime folder;
+        # pyatspi reads both when it is first imported. The session bus starts
+        # the accessibility bus with them too, as a desktop session has it do,
+        # so that its socket is the test's own and not that of another test
+        # running beside it.
+        os.environ.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime)
+        os.environ.pop("WAYLAND_DISPLAY", None)
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY", "XDG_RUNTIME_DIR"], check=True)
+        # The toolkit offers its tree only once a screen reader is said to be
+        # running; this stands in for the desktop's setting.
+        environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        game = subprocess.Popen([str(program)], env=environment, stdin=subprocess.DEVNULL)
+        return read_the_game(name)
+    finally:
+        if game is not None:
+            stop(game)
+        stop(server)
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def read_the_game(name):
+    import pyatspi
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+
+    def pump():
+        while context.pending():
+            context.iteration(False)
+
+    def find_window():
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == name:
+                for child in application:
+                    if child.getRole() == pyatspi.ROLE_FRAME and child.childCount >= 7:
+                        return child
+        return None
+
+    window = wait_for(find_window, 30)
+    if not check(f"{name}'s window is in the screen reader's tree", window is not None):
+        return 1
+
+    def text_of(accessible):
+        try:
+            return accessible.queryText().getText(0, -1)
+        except NotImplementedError:
+            return None
+
+    def describe(accessible, depth=0):
+        text = text_of(accessible)
+        line = f"{'  ' * depth}{accessible.getRoleName()} {accessible.name!r}"
+        if accessible.description:
+            line += f" description {accessible.description!r}"
+        if text is not None:
+            line += f" text {text!r}"
+        print(line)
+        for child in accessible:
+            describe(child, depth + 1)
+
+    def children():
+        return list(window)
+
+    def by_role_and_name(role, accessible_name):
+        return [child for child in children() if child.getRole() == role and child.name == accessible_name]
+
+    def pictures():
+        return [child for child in children() if child.getRole() == pyatspi.ROLE_IMAGE]
+
+    def reels():
+        found = [by_role_and_name(pyatspi.ROLE_LABEL, reel) for reel in REELS]
+        return [text_of(labels[0]) if len(labels) == 1 else None for labels in found]
+
+    print(f"The tree of {name} as it stands:")
+    describe(window)
+    check("the window reads as a frame named Form1", window.name == "Form1")
+    check("START and FINE read as push buttons",
+          len(by_role_and_name(pyatspi.ROLE_PUSH_BUTTON, "START")) == 1
+          and len(by_role_and_name(pyatspi.ROLE_PUSH_BUTTON, "FINE")) == 1)
+    check("each reel reads as a label named after its place, empty before the first spin",
+          reels() == ["", "", ""], str(reels()))
+    for caption in ("GORVANTA", "Made by the Karvell team "):
+        labels = by_role_and_name(pyatspi.ROLE_LABEL, caption)
+        check(f"{caption!r} reads as a label of its own text", len(labels) == 1 and text_of(labels[0]) == caption)
+    check("every control in the tree is showing",
+          all(child.getState().contains(pyatspi.STATE_SHOWING) for child in children()))
+    shown_at_start = pictures()
+    if shown_at_start:
+        check("the coin picture reads as an image described as a pile of gold coins",
+              shown_at_start[0].description == PICTURE_DESCRIPTION)
+
+    # A screen reader keeps its own copy of the tree, so the picture coming and
+    # going must be announced. Like any screen reader, the test also listens to
+    # changes of state, without which the toolkit announces no removal.
+    announced = []
+    events = ("object:children-changed", "object:state-changed:showing")
+
+    def on_event(event):
+        if event.type.startswith("object:children-changed") and event.source == window and event.any_data is not None \
+                and event.any_data.getRole() == pyatspi.ROLE_IMAGE:
+            announced.append(event.type.minor)
+
+    def announced_both_ways():
+        return "remove" in announced and ("add" in announced or bool(shown_at_start))
+
+    pyatspi.Registry.registerEventListener(on_event, *events)
+    start = by_role_and_name(pyatspi.ROLE_PUSH_BUTTON, "START")[0]
+    seen = {True: False, False: False}
+    spins = 0
+    consistent = True
+    while spins < MAX_SPINS and not (seen[True] and seen[False] and announced_both_ways()):
+        start.queryAction().doAction(0)
+        spins += 1
+        # The press lands a moment later; wait until the reels and the picture
+        # agree with each other again.
+        time.sleep(0.3)
+
+        def settled():
+            digits = reels()
+            if not all(digit is not None and len(digit) == 1 and digit.isdigit() for digit in digits):
+                return None
+            won = "7" in digits
+            return (won,) if (len(pictures()) == 1) == won else None
+
+        outcome = wait_for(settled, 10, pump)
+        if outcome is None:
+            consistent = False
+            check(f"after spin {spins} the picture shows exactly when a reel reads 7", False,
+                  f"reels {reels()}, {len(pictures())} image(s)")
+            break
+        won = outcome[0]
+        if not seen[won]:
+            print(f"The tree of {name} after a {'winning' if won else 'losing'} spin:")
+            describe(window)
+            if won:
+                picture = pictures()[0]
+                check("the coin picture reads as an image described as a pile of gold coins",
+                      picture.description == PICTURE_DESCRIPTION)
+        seen[won] = True
+    if consistent:
+        check(f"in {spins} spins the picture was in the tree after each win and out of it after each loss",
+              seen[True] and seen[False])
+    check("the picture's coming and going is announced to the screen reader", announced_both_ways(),
+          str(announced))
+    pyatspi.Registry.deregisterEventListener(on_event, *events)
+
+    print(f"{len(failures)} failed" if failures else "all passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

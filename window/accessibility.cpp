@@ -1,0 +1,172 @@
+#include "window/accessibility.h"
+
+#include "window/caption_label.h"
+#include "window/form.h"
+#include "window/picture_control.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QWidget>
+
+namespace karvell {
+namespace {
+
+// Read-only text: a screen reader may read it, but there is nothing to select
+// or edit and no cursor to move.
+class CaptionAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit CaptionAccessible(CaptionLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name: {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? caption() : name;
+        }
+        case QAccessible::Value:
+            return caption();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return caption().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(caption().size()); }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    QString caption() const { return static_cast<const CaptionLabel*>(widget())->text(); }
+};
+
+class PictureAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
+public:
+    explicit PictureAccessible(PictureControl* picture)
+        : QAccessibleWidget(picture, QAccessible::Graphic)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return widget()->accessibleDescription(); }
+    QSize imageSize() const override { return widget()->size(); }
+    QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
+// Tells screen readers that a control joined or left its window's children as
+// it was shown or hidden. On its own the toolkit reports only a change of the
+// control's state, which would leave a screen reader's copy of the list stale.
+class ChildListNotifier final : public QObject {
+public:
+    explicit ChildListNotifier(QWidget& window)
+        : QObject(&window)
+    {
+        for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* control, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+            QAccessibleEvent change(control,
+                event->type() == QEvent::ShowToParent ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&change);
+        }
+        return false;
+    }
+};
+
+// The toolkit lists a window's hidden children too, merely marked invisible;
+// a form lists only those a player can see.
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(Form* form)
+        : QAccessibleWidget(form, QAccessible::Window)
+    {
+        new ChildListNotifier(*form);
+    }
+
+    int childCount() const override { return static_cast<int>(shownControls().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const QWidgetList shown = shownControls();
+        if (index < 0 || index >= shown.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown.at(index));
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        return static_cast<int>(shownControls().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+private:
+    QWidgetList shownControls() const
+    {
+        QWidgetList shown;
+        for (QWidget* control : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!control->isWindow() && control->isVisibleTo(widget()))
+                shown.append(control);
+        return shown;
+    }
+};
+
+QAccessibleInterface* makeInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1StringView(CaptionLabel::staticMetaObject.className()))
+        return new CaptionAccessible(static_cast<CaptionLabel*>(object));
+    if (className == QLatin1StringView(PictureControl::staticMetaObject.className()))
+        return new PictureAccessible(static_cast<PictureControl*>(object));
+    if (className == QLatin1StringView(Form::staticMetaObject.className()))
+        return new FormAccessible(static_cast<Form*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    // The toolkit keeps each factory only once.
+    QAccessible::installFactory(makeInterface);
+}
+
+} // namespace karvell
