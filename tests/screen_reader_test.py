@@ -183,9 +183,12 @@ def read_the_game(name):
     # going must be announced. Like any screen reader, the test also listens to
     # changes of state, without which the toolkit announces no removal.
     announced = []
-    events = ("object:children-changed", "object:state-changed:showing")
+    told_new_digit = set()
+    events = ("object:children-changed", "object:state-changed:showing", "object:text-changed")
 
     def on_event(event):
+        if event.type.startswith("object:text-changed") and event.source.name in REELS:
+            told_new_digit.add(event.source.name)
         if event.type.startswith("object:children-changed") and event.source == window and event.any_data is not None \
                 and event.any_data.getRole() == pyatspi.ROLE_IMAGE:
             announced.append(event.type.minor)
@@ -232,6 +235,8 @@ def read_the_game(name):
               seen[True] and seen[False])
     check("the picture's coming and going is announced to the screen reader", announced_both_ways(),
           str(announced))
+    check("every reel tells the screen reader of its new digit", told_new_digit == set(REELS),
+          str(sorted(told_new_digit)))
     pyatspi.Registry.deregisterEventListener(on_event, *events)
 
     print(f"{len(failures)} failed" if failures else "all passed")

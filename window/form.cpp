@@ -7,6 +7,7 @@
 #include "window/window_icon.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -94,9 +95,17 @@ QString Form::caption(std::string_view name) const
 void Form::setCaption(std::string_view name, const QString& caption)
 {
     QWidget& widget = control(name);
-    if (auto* label = qobject_cast<QLabel*>(&widget))
+    if (auto* label = qobject_cast<QLabel*>(&widget)) {
+        const QString before = label->text();
         label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+        // The toolkit tells screen readers of a label's new text only while
+        // the label has no name of its own; the reels are named for their
+        // places, so their new digits are told here.
+        if (QAccessible::isActive() && before != caption) {
+            QAccessibleTextUpdateEvent update(label, 0, before, caption);
+            QAccessible::updateAccessibility(&update);
+        }
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
         button->setText(caption);
 }
 

@@ -176,11 +176,22 @@ def check_window(report, game):
                      f"min {min_w}x{min_h}, max {max_w}x{max_h}; {' '.join(sorted(actions))}")
 
 
-def check_icon(report, game):
+def read_icons(game):
     icons = []
     for word in game.session.ask(f"icons {game.window}"):
         size, opaque, orange, clear = word.split(":")
         icons.append((size, int(opaque), int(orange), clear == "1"))
+    return icons
+
+
+def check_icon(report, game):
+    # karvell sets its icon just after its first frame, so for a moment its
+    # window may have none.
+    def icons_once_set():
+        icons = read_icons(game)
+        return icons if icons or not game.layout.fixed_size else None
+
+    icons = poll(icons_once_set) or []
     seen = ", ".join(f"{s}: {o} opaque, {c} orange, corners {'clear' if k else 'not clear'}" for s, o, c, k in icons)
     if game.layout.fixed_size:
         smiley = [i for i in icons if i[0] == "32x32" and i[3] and 2 * i[2] > i[1]]
