@@ -53,10 +53,8 @@ long long procField(const char* file, const char* field)
 
 void printMemory(const char* when)
 {
-    std::printf("memory %-22s anonymous %6lld KiB  private %6lld KiB  peak resident %6lld KiB\n", when,
-        procField("/proc/self/smaps_rollup", "Anonymous"),
-        procField("/proc/self/smaps_rollup", "Private_Dirty") + procField("/proc/self/smaps_rollup", "Private_Clean"),
-        procField("/proc/self/status", "VmHWM"));
+    std::printf("memory %-22s anonymous %6lld KiB  peak resident %6lld KiB\n", when,
+        procField("/proc/self/smaps_rollup", "Anonymous"), procField("/proc/self/status", "VmHWM"));
 }
 
 } // namespace
