@@ -19,19 +19,13 @@ import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
+from checks import check, summary
+
 PROGRAMS = ("karvell", "gorvanta")
 # The freedesktop icon naming scheme's icon for games, which every icon theme has.
 GENERIC_GAME_ICON = "applications-games"
 # How long a program must keep running to count as started.
 SETTLE_SECONDS = 2
-failures = []
-
-
-def check(description, passed, detail=""):
-    print(("PASS " if passed else "FAIL ") + description + (f": {detail}" if detail and not passed else ""))
-    if not passed:
-        failures.append(description)
-    return passed
 
 
 def run(*command):
@@ -182,8 +176,7 @@ def main():
         check_starts_and_ends(prefix, scratch)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

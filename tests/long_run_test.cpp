@@ -8,6 +8,7 @@
 
 using namespace karvell;
 using karvell::testing::RunningForm;
+using karvell::testing::postClick;
 
 namespace {
 
@@ -43,14 +44,6 @@ void clickAndRepaint(RunningForm& running)
 {
     running.clickStart();
     QApplication::processEvents();
-}
-
-void postClick(QWidget& button)
-{
-    const QPointF centre = QRectF(button.rect()).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(&button,
-            new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 } // namespace

@@ -21,19 +21,13 @@ import tempfile
 import time
 from pathlib import Path
 
+from checks import check, summary
+
 REELS = ("Left reel", "Middle reel", "Right reel")
 PICTURE_DESCRIPTION = "A pile of gold coins"
 # A spin wins when any of three digits is a seven, about one spin in four, so
 # a hundred spins see a win and a loss with near certainty.
 MAX_SPINS = 100
-failures = []
-
-
-def check(description, passed, detail=""):
-    print(("PASS " if passed else "FAIL ") + description + (f": {detail}" if detail and not passed else ""))
-    if not passed:
-        failures.append(description)
-    return passed
 
 
 def start_x_server():
@@ -239,8 +233,7 @@ def read_the_game(name):
           str(sorted(told_new_digit)))
     pyatspi.Registry.deregisterEventListener(on_event, *events)
 
-    print(f"{len(failures)} failed" if failures else "all passed")
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

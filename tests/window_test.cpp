@@ -12,6 +12,7 @@
 
 using namespace karvell;
 using karvell::testing::RunningForm;
+using karvell::testing::postClick;
 
 Q_DECLARE_METATYPE(const karvell::Layout*)
 
@@ -63,16 +64,6 @@ QRect inkBounds(const QImage& image, const QRect& area, QRgb background, int con
 bool uncut(const QRect& ink, const QRect& box)
 {
     return box.adjusted(0, 1, -1, -1).contains(ink);
-}
-
-// Queues a whole left click on the button, as a user's clicks queue up while
-// the program is busy.
-void postClick(QWidget& button)
-{
-    const QPointF centre = QRectF(button.rect()).center();
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(&button,
-            new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 constexpr QRgb grey = qRgb(128, 128, 128);

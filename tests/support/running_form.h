@@ -5,6 +5,8 @@
 #include "window/form.h"
 #include "window/layout.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <initializer_list>
@@ -13,6 +15,16 @@ namespace karvell::testing {
 
 // A window as a user meets it: built from a layout, with the game's handlers
 // bound to scripted digits and a counting bell, loaded and shown.
+// Queues a whole left click on the button, as a user's clicks queue up while
+// the program is busy.
+inline void postClick(QWidget& button)
+{
+    const QPointF centre = QRectF(button.rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(&button,
+            new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+}
+
 struct RunningForm {
     explicit RunningForm(const Layout& layout, std::initializer_list<int> scriptedDigits = {})
         : digits(scriptedDigits)
