@@ -61,7 +61,7 @@ void CommandButton::paintEvent(QPaintEvent*)
 {
     QStyleOptionButton option;
     initStyleOption(&option);
-    const QPair<int, QString> look(int(option.state) ^ (int(option.features) << 24), option.text);
+    const QPair<qint64, QString> look(qint64(option.state) | qint64(option.features) << 32, option.text);
     const QPixmap& painting = paintings_.painting(*this, look, [this, &option](QPainter& painter) {
         style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
     });

@@ -25,7 +25,7 @@ private:
     // Every click repaints the button twice, pressed and released; each of its
     // few looks, told apart by the style's state flags and the caption, is
     // drawn once.
-    CachedPaintings<QPair<int, QString>> paintings_;
+    CachedPaintings<QPair<qint64, QString>> paintings_;
 };
 
 } // namespace karvell
