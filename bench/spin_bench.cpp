@@ -46,8 +46,8 @@ long long procField(const char* file, const char* field)
     QFile proc(QString::fromLatin1(file));
     if (!proc.open(QIODevice::ReadOnly))
         return -1;
-    const QRegularExpression line(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(field)),
-        QRegularExpression::MultilineOption);
+    const QRegularExpression line(
+        QStringLiteral("^%1:\\s+(\\d+) kB").arg(QLatin1String(field)), QRegularExpression::MultilineOption);
     return line.match(QString::fromLatin1(proc.readAll())).captured(1).toLongLong();
 }
 
@@ -69,8 +69,8 @@ int main(int argc, char* argv[])
     SameDigitSource sevens(7);
     SameDigitSource zeros(0);
     karvell::DigitSource& digits = std::strcmp(mode, "win") == 0 ? static_cast<karvell::DigitSource&>(sevens)
-        : std::strcmp(mode, "lose") == 0                          ? static_cast<karvell::DigitSource&>(zeros)
-                                                                  : clockDigits;
+        : std::strcmp(mode, "lose") == 0                         ? static_cast<karvell::DigitSource&>(zeros)
+                                                                 : clockDigits;
     SilentBell bell;
     karvell::Form form(karvell::karvellLayout());
     karvell::bindGameHandlers(form, digits, bell);
@@ -100,7 +100,8 @@ int main(int argc, char* argv[])
         click();
     const qint64 elapsed = clock.nsecsElapsed();
     if (measured > 0)
-        std::printf("spin %-7s %d spins, %.1f us a spin\n", mode, measured, static_cast<double>(elapsed) / 1000.0 / measured);
+        std::printf(
+            "spin %-7s %d spins, %.1f us a spin\n", mode, measured, static_cast<double>(elapsed) / 1000.0 / measured);
     printMemory(qPrintable(QStringLiteral("after %1 spins").arg(spins)));
     return 0;
 }

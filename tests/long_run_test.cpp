@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 
 using namespace karvell;
-using karvell::testing::RunningForm;
 using karvell::testing::postClick;
+using karvell::testing::RunningForm;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 using namespace karvell;
-using karvell::testing::RunningForm;
 using karvell::testing::postClick;
+using karvell::testing::RunningForm;
 
 Q_DECLARE_METATYPE(const karvell::Layout*)
 
@@ -366,7 +366,10 @@ private slots:
             const QRect letters = inkBounds(before, control.geometry(), qRgb(255, 255, 255), 200);
             const int capitals = QFontMetrics(control.font()).capHeight();
             QVERIFY2(letters.height() >= capitals - 1,
-                qPrintable(QStringLiteral("%1: letters %2 px high, capitals %3 px").arg(text).arg(letters.height()).arg(capitals)));
+                qPrintable(QStringLiteral("%1: letters %2 px high, capitals %3 px")
+                               .arg(text)
+                               .arg(letters.height())
+                               .arg(capitals)));
         }
 
         // Each digit, in each reel, lies wholly inside the reel's border.

@@ -16,11 +16,9 @@ namespace karvell {
 // window need not paint beneath them; controls never overlap one another.
 // A widget keeps one cache, keyed by what changes between its paintings, and
 // clears it whenever anything else that it paints with changes.
-template<typename Key>
-class CachedPaintings {
+template <typename Key> class CachedPaintings {
 public:
-    template<typename Paint>
-    const QPixmap& painting(const QWidget& widget, const Key& key, Paint paint)
+    template <typename Paint> const QPixmap& painting(const QWidget& widget, const Key& key, Paint paint)
     {
         const qreal ratio = widget.devicePixelRatioF();
         if (ratio != ratio_) {
