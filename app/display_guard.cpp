@@ -43,7 +43,6 @@ std::string baseName(const char* path)
 } // namespace
 
 DisplayGuard::DisplayGuard(const char* programPath)
-    : previousHandler_(nullptr)
 {
     programName = baseName(programPath);
     heldMessages.clear();

@@ -21,7 +21,7 @@ public:
     void release();
 
 private:
-    QtMessageHandler previousHandler_;
+    QtMessageHandler previousHandler_ = nullptr;
     bool released_ = false;
 };
 
