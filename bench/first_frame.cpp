@@ -12,6 +12,8 @@
 
 namespace {
 
+// Not the window's own after-first-frame hook: the actions queued there before
+// this one (the icon) would run first and count towards the start-up.
 class FirstFrameWatch final : public QObject {
 public:
     using QObject::QObject;

@@ -16,28 +16,20 @@ PictureControl::PictureControl(QString drawingPath, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QPixmap& PictureControl::rendered()
+bool PictureControl::event(QEvent* event)
 {
-    const qreal ratio = devicePixelRatioF();
-    const QColor ground = parentWidget()->palette().color(parentWidget()->backgroundRole());
-    if (!rendered_.isNull() && rendered_.devicePixelRatio() == ratio && renderedGround_ == ground)
-        return rendered_;
-
-    QSvgRenderer drawing(drawingPath_);
-    const QSize naturalSize = drawing.defaultSize();
-    rendered_ = QPixmap(size() * ratio);
-    rendered_.setDevicePixelRatio(ratio);
-    rendered_.fill(ground);
-    renderedGround_ = ground;
-    QPainter painter(&rendered_);
-    drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(naturalSize)));
-    return rendered_;
+    if (changesEveryPainting(event))
+        rendering_.clear();
+    return QWidget::event(event);
 }
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, rendered());
+    const QPixmap& rendered = rendering_.painting(*this, 0, [this](QPainter& painter) {
+        QSvgRenderer drawing(drawingPath_);
+        drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.defaultSize())));
+    });
+    QPainter(this).drawPixmap(0, 0, rendered);
 }
 
 } // namespace karvell

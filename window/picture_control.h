@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QColor>
-#include <QPixmap>
+#include "window/cached_painting.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +9,7 @@ namespace karvell {
 
 // Shows a vector drawing at its natural size, unstretched, cut off by the
 // control's box, on the window's background. The drawing is rendered once, at
-// the screen's pixel ratio, and the pixmap reused: rendering the vectors on
+// the screen's pixel ratio, and the rendering reused: rendering the vectors on
 // every show is far dearer.
 class PictureControl final : public QWidget {
     Q_OBJECT
@@ -18,14 +18,13 @@ public:
     PictureControl(QString drawingPath, QWidget* parent);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QPixmap& rendered();
-
     QString drawingPath_;
-    QPixmap rendered_;
-    QColor renderedGround_;
+    // The picture has one look; the key only stands for it.
+    CachedPaintings<int> rendering_;
 };
 
 } // namespace karvell
