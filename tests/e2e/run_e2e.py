@@ -186,10 +186,11 @@ def read_icons(game):
 
 def check_icon(report, game):
     # karvell sets its icon just after its first frame, so for a moment its
-    # window may have none.
+    # window may have none, or the toolkit's generic one.
     def icons_once_set():
         icons = read_icons(game)
-        return icons if icons or not game.layout.fixed_size else None
+        has_own = any(size == "32x32" for size, *_ in icons)
+        return icons if has_own or not game.layout.fixed_size else None
 
     icons = poll(icons_once_set) or []
     seen = ", ".join(f"{s}: {o} opaque, {c} orange, corners {'clear' if k else 'not clear'}" for s, o, c, k in icons)
