@@ -346,17 +346,26 @@ def keyboard_scenario(report, game):
     ends_cleanly(report, game, "keyboard: Tab to FINE, then Space,")
 
 
-def fine_after_win_scenario(report, game):
+def win_then_fine(report, game, setting=""):
     bells = game.bells()
     for _ in range(100):
         game.press(game.layout.start)
         if game.bells() > bells:
             break
     else:
-        report.check(False, "a win within 100 clicks, for FINE right after it")
+        report.check(False, f"{setting}a win within 100 clicks, for FINE right after it")
         return
     game.click_and_leave(game.layout.fine)
-    ends_cleanly(report, game, "FINE right after a win")
+    ends_cleanly(report, game, f"{setting}FINE right after a win")
+
+
+def fine_after_win_scenario(report, game):
+    win_then_fine(report, game)
+
+
+def no_session_bus_scenario(report, game):
+    """A bare X session, started without a session bus: the game plays and ends as anywhere else."""
+    win_then_fine(report, game, "no session bus: ")
 
 
 def delete_window_scenario(report, game):
@@ -370,17 +379,24 @@ def alt_f4_scenario(report, game):
     ends_cleanly(report, game, "Alt+F4")
 
 
-SCENARIOS = [main_scenario, keyboard_scenario, fine_after_win_scenario, delete_window_scenario, alt_f4_scenario]
+def without_session_bus(env):
+    return {key: value for key, value in env.items() if key != "DBUS_SESSION_BUS_ADDRESS"}
+
+
+# Each scenario, with what it changes in the session's environment for the program.
+SCENARIOS = [(main_scenario, None), (keyboard_scenario, None), (fine_after_win_scenario, None),
+             (delete_window_scenario, None), (alt_f4_scenario, None), (no_session_bus_scenario, without_session_bus)]
 
 
 def run(args, scratch):
     layout = LAYOUTS[args.name]
     with Session(scratch, args.openbox_rc, args.probe) as session:
         report = Report(args.name, session)
-        for scenario in SCENARIOS:
+        for scenario, environment in SCENARIOS:
             game = None
             try:
-                game = Game(session, args.program, layout)
+                env = environment(session.env) if environment else None
+                game = Game(session, args.program, layout, env=env)
                 scenario(report, game)
             except (ProbeError, OSError, ValueError) as error:
                 report.check(False, f"{scenario.__name__.replace('_', ' ')} runs to its end", str(error))

@@ -1,8 +1,8 @@
 """A private X session for the end-to-end tests and the README's screenshots.
 
-One Session is one Xvfb server on a free display, Openbox with the tests' own
-configuration, and the probe (xprobe.c), through which everything is done to
-and read from the server. Every process started here runs in a process group
+One Session is one Xvfb server on a free display, a session bus of its own,
+Openbox with the tests' own configuration, and the probe (xprobe.c), through
+which everything is done to and read from the server. Every process started here runs in a process group
 of its own and is killed by the kernel should this driver die, so that nothing
 outlives a run, however it ends.
 """
@@ -86,7 +86,7 @@ class Session:
         self.openbox_rc = openbox_rc
         self.probe_path = probe
         self.screen = screen
-        self.xvfb = self.openbox = self.probe = None
+        self.xvfb = self.bus = self.openbox = self.probe = None
         self.programs = []
         self.snapshots = []
         self.env = None
@@ -108,26 +108,32 @@ class Session:
                                     pass_fds=pass_fds, start_new_session=True, preexec_fn=_die_with_driver,
                                     **kwargs)
 
-    def _start(self):
+    def _read_announcement(self, argv, log, what, env=None):
+        """Starts a server that writes one line (its display or address) to a pipe we give it."""
         read_end, write_end = os.pipe()
         try:
-            self.xvfb = self._spawn(["Xvfb", "-displayfd", str(write_end), "-dpi", "96", "-noreset",
-                                     "-nolisten", "tcp", "-screen", "0", self.screen],
-                                    "xvfb.log", pass_fds=(write_end,))
+            command = argv(write_end)
+            process = self._spawn(command, log, env=env, pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
-            display = b""
+            line = b""
             deadline = time.monotonic() + 30
-            while not display.endswith(b"\n"):
+            while not line.endswith(b"\n"):
                 ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
-                chunk = os.read(read_end, 16) if ready else b""
+                chunk = os.read(read_end, 256) if ready else b""
                 if not chunk:
-                    raise RuntimeError("Xvfb did not report its display; see xvfb.log in " + self.scratch)
-                display += chunk
+                    raise RuntimeError(f"{command[0]} did not report its {what}; see {log} in {self.scratch}")
+                line += chunk
+            return process, line.decode().strip()
         finally:
             os.close(read_end)
             if write_end is not None:
                 os.close(write_end)
+
+    def _start(self):
+        self.xvfb, display = self._read_announcement(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-dpi", "96", "-noreset", "-nolisten", "tcp",
+                        "-screen", "0", self.screen], "xvfb.log", "display")
 
         runtime = os.path.join(self.scratch, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -136,9 +142,16 @@ class Session:
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_", "AT_SPI"))
                     and key not in ("DISPLAY", "XAUTHORITY")}
-        self.env.update(DISPLAY=":" + display.decode().strip(), XDG_RUNTIME_DIR=runtime,
+        self.env.update(DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
                         XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
                         XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
+        # A session bus of its own, as every desktop session has one: without
+        # it the toolkit goes looking for a bus, and what it then finds (or
+        # leaks on the way) depends on what else the machine has installed.
+        self.bus, address = self._read_announcement(
+            lambda fd: ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={fd}"],
+            "dbus.log", "address", env=self.env)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
         self.openbox = self._spawn(["openbox", "--sm-disable", "--config-file", self.openbox_rc], "openbox.log",
                                    env=self.env)
@@ -170,9 +183,9 @@ class Session:
     def ask_ints(self, command):
         return [int(word, 0) for word in self.ask(command)]
 
-    def start_program(self, path):
+    def start_program(self, path, env=None):
         name = os.path.basename(path)
-        process = self._spawn([path], f"{name}.log", env=self.env)
+        process = self._spawn([path], f"{name}.log", env=env or self.env)
         self.programs.append(process)
         return process
 
@@ -210,16 +223,17 @@ class Session:
                 pass
         _stop(self.probe)
         _stop(self.openbox)
+        _stop(self.bus)
         _stop(self.xvfb)
 
 
 class Game:
     """One running program, seen through the X server."""
 
-    def __init__(self, session, path, layout):
+    def __init__(self, session, path, layout, env=None):
         self.session = session
         self.layout = layout
-        self.process = session.start_program(path)
+        self.process = session.start_program(path, env)
         self.window = session.ask(f"wait-client {self.process.pid} 30000")[0]
         session.ask(f"watch {self.window}")
         self.refresh()
