@@ -3,43 +3,40 @@
 
 JOBS ?= 2
 
-.PHONY: deps run run-gorvanta test bench clean
+.PHONY: deps run run-gorvanta test lint bench package clean
 
 deps:
 	@./scripts/install-deps
 
-run: deps
-	cmake --preset release
-	cmake --build --preset release -j$(JOBS)
-	./build/release/app/karvell
+# Configures and builds one preset: `make build-release`, `build-ci`, `build-asan`.
+build-%: deps
+	cmake --preset $*
+	cmake --build --preset $* -j$(JOBS)
 
-run-gorvanta: deps
-	cmake --preset release
-	cmake --build --preset release -j$(JOBS)
-	./build/release/app/gorvanta
+run: build-release
+	@./scripts/run-game karvell
 
-# The sanitizer build runs first, so that the run ends with the summary of the
-# main build's tests.
-test: deps
-	cmake --preset asan
-	cmake --build --preset asan -j$(JOBS)
+run-gorvanta: build-release
+	@./scripts/run-game gorvanta
+
+# The house's own checks: formatting, clang-tidy on the project's C++ (it reads
+# the checked build's compile commands) and shellcheck on the shell scripts.
+lint: build-ci
+	./scripts/lint build/ci
+
+# The checks first; then the sanitizer build's tests, so that the run ends
+# with the summary of the main build's tests.
+test: lint build-asan
 	ctest --preset asan
-	cmake --preset ci
-	cmake --build --preset ci -j$(JOBS)
 	ctest --preset ci
 
 # Figures for start-up, spins, memory and idling; see Performance in the README.
-bench: deps
-	cmake --preset release
-	cmake --build --preset release -j$(JOBS)
+bench: build-release
 	./bench/run build/release
 
 # The Debian package of both programs, build/release/karvell_<version>_<arch>.deb,
 # from the release build once its programs pass Debian's hardening checks.
-.PHONY: package
-package: deps
-	cmake --preset release
-	cmake --build --preset release -j$(JOBS)
+package: build-release
 	hardening-check --nocfprotection build/release/app/karvell build/release/app/gorvanta
 	cd build/release && cpack
 

@@ -7,6 +7,18 @@
 #include <QCoreApplication>
 
 namespace karvell {
+namespace {
+
+// Ends the program at once with status 0: the window goes, and no click still
+// queued behind the one that ended it reaches a handler.
+void endProgram(Form& form)
+{
+    form.setEnabled(false);
+    form.hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace
 
 void bindGameHandlers(Form& form, DigitSource& digits, Bell& bell)
 {
@@ -16,13 +28,6 @@ void bindGameHandlers(Form& form, DigitSource& digits, Bell& bell)
         spin(view, digits, bell);
     });
     form.onClick("Command2", [&form] { endProgram(form); });
-}
-
-void endProgram(Form& form)
-{
-    form.setEnabled(false);
-    form.hide();
-    QCoreApplication::exit(0);
 }
 
 } // namespace karvell

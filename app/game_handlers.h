@@ -10,8 +10,4 @@ class Form;
 // clock, START spins, and FINE ends the program.
 void bindGameHandlers(Form& form, DigitSource& digits, Bell& bell);
 
-// Ends the program at once with status 0: the window goes, and no click still
-// queued behind the one that ended it reaches a handler.
-void endProgram(Form& form);
-
 } // namespace karvell

@@ -3,8 +3,9 @@
 #include "app/display_guard.h"
 #include "app/game_handlers.h"
 #include "game/clock_digit_source.h"
+#include "window/accessibility.h"
 #include "window/form.h"
-#include "window/form_spin_view.h"
+#include "window/system_bell.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int runGame(int argc, char* argv[], const Layout& layout, const std::function<vo
     DisplayGuard displayGuard(argc > 0 ? argv[0] : "karvell");
     QApplication application(argc, argv);
     displayGuard.release();
+    installAccessibility();
     ClockDigitSource digits;
     SystemBell bell;
     Form form(layout);

@@ -28,7 +28,9 @@ void spin(SpinView& view, DigitSource& digits, Bell& bell)
         view.setReelCaption(reel, std::to_string(digitOf(digits.nextValue())));
 
     // The reels as shown are what the player judges, so the win is decided on
-    // the captions read back rather than on the digits just drawn.
+    // the captions read back rather than on the digits just drawn. Every caption
+    // is read back, even after a 7 has been found: `|| won` comes last on
+    // purpose, so that no reel is skipped by short-circuiting.
     bool won = false;
     for (const Reel reel : reels)
         won = (captionNumber(view.reelCaption(reel)) == 7.0) || won;

@@ -1,19 +1,19 @@
+#include "support/build_rows.h"
 #include "support/running_form.h"
-#include "window/gorvanta_layout.h"
-#include "window/karvell_layout.h"
+#include "window/accessibility.h"
 
 #include <QAccessible>
 
 using namespace karvell;
+using karvell::testing::addBuildColumn;
+using karvell::testing::addBuildRows;
+using karvell::testing::Build;
+using karvell::testing::builds;
 using karvell::testing::RunningForm;
 
-Q_DECLARE_METATYPE(const karvell::Layout*)
 Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
-
-const std::array<std::pair<const char*, const Layout*>, 2> builds{
-    {{"karvell", &karvellLayout()}, {"gorvanta", &gorvantaLayout()}}};
 
 QAccessibleInterface* readerView(QWidget& widget)
 {
@@ -56,17 +56,22 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each program makes its controls readable where it starts; this test
+    // starts no program, so it does so itself.
+    void initTestCase() { installAccessibility(); }
+
     void eachPartReadsAsItsRoleNameAndText_data()
     {
-        QTest::addColumn<const Layout*>("layout");
+        addBuildColumn();
         QTest::addColumn<QString>("name");
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("readName");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("text");
         const QString credit = QStringLiteral("Made by the Karvell team ");
-        for (const auto& [build, layout] : builds) {
-            const auto row = [build](const char* part) -> QTestData& { return QTest::addRow("%s %s", build, part); };
+        for (const Build& build : builds()) {
+            const Layout* layout = build.layout;
+            const auto row = [&](const char* part) -> QTestData& { return QTest::addRow("%s %s", build.name, part); };
             // clang-format off
             row("window")  << layout << "Form1"    << QAccessible::Window     << "Form1"       << ""                      << "";
             row("START")   << layout << "Command1" << QAccessible::PushButton << "START"       << "Spins the three reels" << "";
@@ -107,12 +112,7 @@ private slots:
         }
     }
 
-    void reelsReadTheirDigitsAfterEachSpin_data()
-    {
-        QTest::addColumn<const Layout*>("layout");
-        for (const auto& [build, layout] : builds)
-            QTest::newRow(build) << layout;
-    }
+    void reelsReadTheirDigitsAfterEachSpin_data() { addBuildRows(); }
     void reelsReadTheirDigitsAfterEachSpin()
     {
         QFETCH(const Layout*, layout);
@@ -133,10 +133,11 @@ private slots:
 
     void winPictureIsInTheTreeOnlyWhileShown_data()
     {
-        QTest::addColumn<const Layout*>("layout");
+        addBuildColumn();
         QTest::addColumn<bool>("shownAtStart");
-        QTest::newRow("karvell") << &karvellLayout() << false;
-        QTest::newRow("gorvanta") << &gorvantaLayout() << true;
+        const auto& [later, earlier] = builds();
+        QTest::newRow(later.name) << later.layout << false;
+        QTest::newRow(earlier.name) << earlier.layout << true;
     }
     void winPictureIsInTheTreeOnlyWhileShown()
     {

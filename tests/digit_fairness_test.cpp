@@ -1,5 +1,6 @@
 #include "game/clock_digit_source.h"
 #include "game/digit.h"
+#include "support/seeded_clock_source.h"
 #include "support/statistics.h"
 
 #include <QStringList>
@@ -21,9 +22,9 @@ namespace {
 
 constexpr int spinsPerSeed = 1'000'000;
 constexpr int seedCount = 20;
-// 2026-12-13 12:00:00 UTC; the seeds are this clock reading and the whole
-// seconds after it, fixed so that every run judges the same digits.
-constexpr std::chrono::nanoseconds firstSeedReading{1'797'163'200'000'000'000};
+// The seeds are noon and the whole seconds after it, fixed so that every run
+// judges the same digits.
+constexpr std::chrono::nanoseconds firstSeedReading = noon;
 
 // Each statistic is judged at 99 % confidence on each seed. Even perfect digits
 // fail about one seed in a hundred, so a statistic condemns the digits only when
@@ -43,8 +44,7 @@ using Digits = std::vector<std::uint8_t>;
 // Draws the digits exactly as the game does, from a source seeded at a reading.
 Digits spinsSeededAt(std::chrono::nanoseconds reading)
 {
-    ClockDigitSource source([reading] { return reading; });
-    source.seedFromClock();
+    ClockDigitSource source = seededAt(reading);
     Digits digits(reelCount * spinsPerSeed);
     for (std::uint8_t& digit : digits)
         digit = static_cast<std::uint8_t>(digitOf(source.nextValue()));

@@ -1,5 +1,6 @@
 #include "game/clock_digit_source.h"
 #include "game/digit.h"
+#include "support/seeded_clock_source.h"
 
 #include <QTest>
 
@@ -10,26 +11,19 @@
 
 using namespace karvell;
 using namespace std::chrono_literals;
+using karvell::testing::noon;
+using karvell::testing::seededAt;
 
 namespace {
-
-ClockDigitSource seededAt(std::chrono::nanoseconds reading)
-{
-    ClockDigitSource source([reading] { return reading; });
-    source.seedFromClock();
-    return source;
-}
 
 std::vector<float> firstValues(ClockDigitSource source, int count)
 {
     std::vector<float> values;
+    values.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         values.push_back(source.nextValue());
     return values;
 }
-
-// 2026-12-13 12:00:00 UTC, as nanoseconds since the epoch.
-constexpr std::chrono::nanoseconds noon{1'797'163'200'000'000'000};
 
 } // namespace
 

@@ -1,14 +1,23 @@
 #!/bin/sh
 # Checks how a program meets the display coming and going: with no display it
-# says so in one line and exits with status 1; when the X server goes away
+# says so in one line and exits with status 1; any other failure to start is
+# given in the toolkit's words; when the X server goes away
 # under its open window it ends with a non-zero status instead of hanging.
 set -u
+
+# The checks run with an X server of their own on the first free display: the
+# script starts again under the helper, which names the server in DISPLAY and
+# its process in XVFB_PID, and stops it when the script ends.
+if [ -z "${DISPLAY_TEST_ON_OWN_SERVER-}" ]; then
+    export DISPLAY_TEST_ON_OWN_SERVER=1
+    exec /usr/bin/python3 "$(dirname "$0")/support/xvfb.py" --screen 1024x768x24 --noreset -- "$0" "$@"
+fi
+
 program=$1
 name=$(basename "$program")
 scratch=$(mktemp -d)
 failures=0
-server=""
-trap '[ -n "$server" ] && kill "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
+trap 'rm -rf "$scratch"' EXIT
 
 check() {
     if [ "$2" = 0 ]; then echo "PASS $name: $1"; else echo "FAIL $name: $1"; failures=$((failures + 1)); fi
@@ -27,26 +36,27 @@ no_display() {
 no_display "DISPLAY unset" env -u DISPLAY
 no_display "DISPLAY names no server" env DISPLAY=:999
 
-# An X server of our own, on the first free display.
-exec 3>"$scratch/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-server=$!
-exec 3>&-
-for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-display=:$(cat "$scratch/display")
+# Any other failure to start is told in the toolkit's own words, not as a
+# missing display.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" -platform no-such-platform >"$scratch/out" 2>"$scratch/err"
+status=$?
+[ "$status" = 1 ] && grep -q 'platform plugin "no-such-platform"' "$scratch/err" && ! grep -q "no display" "$scratch/err"
+check "unknown platform: status $status, the toolkit's reason: $(head -n 1 "$scratch/err")" $?
 
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+display=$DISPLAY
+QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 game=$!
 for _ in $(seq 100); do
-    DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Form1"' && break
+    xwininfo -root -tree 2>/dev/null | grep -q '"Form1"' && break
     sleep 0.1
 done
-DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Form1"'
+xwininfo -root -tree 2>/dev/null | grep -q '"Form1"'
 check "window open on $display" $?
 
-kill "$server"
-wait "$server" 2>/dev/null
-server=""
+# The helper reaps the server as soon as it ends, so it is gone once kill -0
+# no longer finds it.
+kill "$XVFB_PID"
+for _ in $(seq 100); do kill -0 "$XVFB_PID" 2>/dev/null || break; sleep 0.1; done
 status=""
 for _ in $(seq 100); do
     if ! kill -0 "$game" 2>/dev/null; then

@@ -1,27 +1,16 @@
+#include "support/anonymous_memory.h"
 #include "support/running_form.h"
 #include "window/karvell_layout.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
-#include <QRegularExpression>
 
 using namespace karvell;
+using karvell::testing::anonymousMemoryKiB;
 using karvell::testing::postClick;
 using karvell::testing::RunningForm;
 
 namespace {
-
-// Anonymous memory of this process in KiB: what the program itself holds, as
-// opposed to mapped files and libraries.
-qint64 anonymousKiB()
-{
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpression line(QStringLiteral("^Anonymous:\\s+(\\d+) kB"), QRegularExpression::MultilineOption);
-    return line.match(QString::fromLatin1(rollup.readAll())).captured(1).toLongLong();
-}
 
 // Scripts `spins` spins whose digits run through every triple in turn.
 void scriptSpins(testing::ScriptedDigitSource& digits, int spins)
@@ -95,10 +84,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&running.form));
         for (int spin = 0; spin < warmUp; ++spin)
             clickAndRepaint(running);
-        const qint64 before = anonymousKiB();
+        const qint64 before = anonymousMemoryKiB();
         for (int spin = 0; spin < spins; ++spin)
             clickAndRepaint(running);
-        const qint64 after = anonymousKiB();
+        const qint64 after = anonymousMemoryKiB();
         qInfo("anonymous memory: %lld KiB after %d spins, %lld KiB after %d more", before, warmUp, after, spins);
         QVERIFY(before > 0);
         QVERIFY2(after - before <= 256, qPrintable(QStringLiteral("grew by %1 KiB").arg(after - before)));

@@ -1,13 +1,14 @@
+#include "support/build_rows.h"
 #include "support/running_form.h"
 #include "window/gorvanta_layout.h"
-#include "window/karvell_layout.h"
 
 #include <QWindow>
 
 using namespace karvell;
+using karvell::testing::addBuildColumn;
+using karvell::testing::builds;
+using karvell::testing::ExpectedWindow;
 using karvell::testing::RunningForm;
-
-Q_DECLARE_METATYPE(const karvell::Layout*)
 
 // Runs on a platform that puts a frame around every window, as a window
 // manager does.
@@ -17,28 +18,29 @@ class OuterSizeTest : public QObject {
 private slots:
     void frameAndClientTogetherTakeTheStoredOuterSize_data()
     {
-        QTest::addColumn<const Layout*>("layout");
-        QTest::addColumn<QRect>("outer");
+        addBuildColumn();
+        QTest::addColumn<ExpectedWindow>("expected");
         QTest::addColumn<bool>("fixedSize");
-        QTest::newRow("karvell") << &karvellLayout() << QRect(79, 118, 536, 355) << true;
-        QTest::newRow("gorvanta") << &gorvantaLayout() << QRect(128, 98, 471, 392) << false;
+        const auto& [later, earlier] = builds();
+        QTest::newRow(later.name) << later.layout << later.expected << true;
+        QTest::newRow(earlier.name) << earlier.layout << earlier.expected << false;
     }
     void frameAndClientTogetherTakeTheStoredOuterSize()
     {
         QFETCH(const Layout*, layout);
-        QFETCH(QRect, outer);
+        QFETCH(ExpectedWindow, expected);
         QFETCH(bool, fixedSize);
         RunningForm running(*layout);
         Form& form = running.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QMargins frame = form.windowHandle()->frameMargins();
         QVERIFY(!frame.isNull());
-        QCOMPARE(form.frameGeometry(), outer);
-        QCOMPARE(form.size(), outer.size().shrunkBy(frame));
+        QCOMPARE(form.frameGeometry(), expected.outer);
+        QCOMPARE(form.size(), expected.outer.size().shrunkBy(frame));
         QCOMPARE(form.minimumSize() == form.size() && form.maximumSize() == form.size(), fixedSize);
 
         // Controls keep their stored places in the smaller client area.
-        QCOMPARE(form.control("Command1").pos(), layout == &karvellLayout() ? QPoint(8, 96) : QPoint(32, 216));
+        QCOMPARE(form.control("Command1").pos(), expected.startButton.topLeft());
     }
 
     void userCanResizeTheEarlierBuildAfterItHasBeenFitted()

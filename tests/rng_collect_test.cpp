@@ -1,6 +1,7 @@
 #include "game/clock_digit_source.h"
 #include "game/digit.h"
 #include "support/scripted_digits.h"
+#include "support/seeded_clock_source.h"
 #include "tools/rng_collect.h"
 
 #include <QStringList>
@@ -15,7 +16,9 @@
 #include <vector>
 
 using namespace karvell;
+using karvell::testing::noon;
 using karvell::testing::ScriptedDigitSource;
+using karvell::testing::seededAt;
 
 namespace {
 
@@ -34,16 +37,6 @@ std::string collected(DigitSource& source, CollectMode mode, std::uint64_t count
     writeCollection(out, source, {mode, count});
     return out.str();
 }
-
-ClockDigitSource seededAt(std::chrono::nanoseconds reading)
-{
-    ClockDigitSource source([reading] { return reading; });
-    source.seedFromClock();
-    return source;
-}
-
-// 2026-12-13 12:00:00 UTC, as nanoseconds since the epoch.
-constexpr std::chrono::nanoseconds noon{1'797'163'200'000'000'000};
 
 // More records than one chunk of output holds, so that chunk edges are crossed.
 constexpr int manyRecords = 40'000;

@@ -1,5 +1,7 @@
+#include "support/build_rows.h"
+#include "support/expected_windows.h"
+#include "support/ink_bounds.h"
 #include "support/running_form.h"
-#include "window/gorvanta_layout.h"
 #include "window/karvell_layout.h"
 
 #include <QIcon>
@@ -10,29 +12,18 @@
 #include <optional>
 
 using namespace karvell;
+using karvell::testing::addBuildColumn;
+using karvell::testing::addBuildRows;
+using karvell::testing::Build;
+using karvell::testing::builds;
+using karvell::testing::ExpectedWindow;
+using karvell::testing::inkBounds;
+using karvell::testing::karvellGrey;
 using karvell::testing::RunningForm;
-
-Q_DECLARE_METATYPE(const karvell::Layout*)
 
 namespace {
 
 constexpr int scale = 2;
-constexpr QRgb grey = qRgb(128, 128, 128);
-
-bool isInk(QRgb pixel, QRgb ground)
-{
-    return qAbs(qGray(pixel) - qGray(ground)) > 48;
-}
-
-QRect inkBounds(const QImage& image, const QRect& area, QRgb ground)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (isInk(image.pixel(x, y), ground))
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
 
 // Pixels neither of the ground nor of full ink: the soft edges of what is drawn.
 int softPixels(const QImage& image, const QRect& area, QRgb ground)
@@ -107,22 +98,23 @@ private slots:
 
     void windowTakesTwiceItsPixelsOnTheScreen_data()
     {
-        QTest::addColumn<const Layout*>("layout");
-        QTest::addColumn<QSize>("outerSize");
-        QTest::newRow("karvell") << &karvellLayout() << QSize(536, 355);
-        QTest::newRow("gorvanta") << &gorvantaLayout() << QSize(471, 392);
+        addBuildColumn();
+        QTest::addColumn<ExpectedWindow>("expected");
+        for (const Build& build : builds())
+            QTest::newRow(build.name) << build.layout << build.expected;
     }
     void windowTakesTwiceItsPixelsOnTheScreen()
     {
         QFETCH(const Layout*, layout);
-        QFETCH(QSize, outerSize);
+        QFETCH(ExpectedWindow, expected);
+        // This platform draws no frame, so the client area takes the whole outer size.
+        const QSize outerSize = expected.outer.size();
         RunningForm running(*layout);
         QVERIFY(QTest::qWaitForWindowExposed(&running.form));
         QCOMPARE(running.form.devicePixelRatioF(), qreal(scale));
         QCOMPARE(running.form.size(), outerSize);
         QCOMPARE(shownOnScreen(running.form).size(), outerSize * scale);
-        QCOMPARE(running.form.control("Command1").geometry(),
-            layout == &karvellLayout() ? QRect(8, 96, 129, 57) : QRect(32, 216, 129, 57));
+        QCOMPARE(running.form.control("Command1").geometry(), expected.startButton);
     }
 
     void reelBordersLieOnDoubledPixelsTwoPixelsWide()
@@ -153,12 +145,11 @@ private slots:
 
     void captionsAreDrawnAtTwiceTheirSizeNotEnlarged_data()
     {
-        QTest::addColumn<const Layout*>("layout");
+        addBuildColumn();
         QTest::addColumn<QString>("control");
-        for (const auto& [build, layout] :
-            {std::pair("karvell", &karvellLayout()), std::pair("gorvanta", &gorvantaLayout())})
+        for (const Build& build : builds())
             for (const char* control : {"Label1", "Label4", "Label5", "Command1"})
-                QTest::addRow("%s %s", build, control) << layout << QString(control);
+                QTest::addRow("%s %s", build.name, control) << build.layout << QString(control);
     }
     void captionsAreDrawnAtTwiceTheirSizeNotEnlarged()
     {
@@ -209,26 +200,21 @@ private slots:
         const int x = scale * (picture.x() + 304);
         const int top = scale * (picture.y() + 62);
         const int bottom = scale * (picture.y() + 80);
-        QVERIFY(outlineIsCrisp(shown, x, top, bottom, grey));
+        QVERIFY(outlineIsCrisp(shown, x, top, bottom, karvellGrey));
 
         // The same drawing rendered at one pixel a unit and enlarged fails the
         // check, so the check tells the two apart.
         QSvgRenderer drawing(QStringLiteral(":/art/coins.svg"));
         QImage small(drawing.defaultSize(), QImage::Format_RGB32);
-        small.fill(grey);
+        small.fill(karvellGrey);
         QPainter painter(&small);
         drawing.render(&painter);
         painter.end();
         const QImage enlarged = small.scaled(small.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY(!outlineIsCrisp(enlarged, scale * 304, scale * 62, scale * 80, grey));
+        QVERIFY(!outlineIsCrisp(enlarged, scale * 304, scale * 62, scale * 80, karvellGrey));
     }
 
-    void pictureFillsTwiceItsPixels_data()
-    {
-        QTest::addColumn<const Layout*>("layout");
-        QTest::newRow("karvell") << &karvellLayout();
-        QTest::newRow("gorvanta") << &gorvantaLayout();
-    }
+    void pictureFillsTwiceItsPixels_data() { addBuildRows(); }
     void pictureFillsTwiceItsPixels()
     {
         QFETCH(const Layout*, layout);

@@ -12,7 +12,6 @@ usage: dbus-run-session -- screen_reader_test.py PROGRAM
 """
 
 import os
-import select
 import shutil
 import signal
 import subprocess
@@ -21,46 +20,19 @@ import tempfile
 import time
 from pathlib import Path
 
-from checks import check, summary
+# The helper modules are imported from the source tree, which is to stay free
+# of compiled caches.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+
+from checks import check, summary  # noqa: E402
+from xvfb import start as start_xvfb, stop  # noqa: E402
 
 REELS = ("Left reel", "Middle reel", "Right reel")
 PICTURE_DESCRIPTION = "A pile of gold coins"
 # A spin wins when any of three digits is a seven, about one spin in four, so
 # a hundred spins see a win and a loss with near certainty.
 MAX_SPINS = 100
-
-
-def start_x_server():
-    """Starts Xvfb on the first free display; returns the process and the display."""
-    reader, writer = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writer), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                               "-noreset"], pass_fds=(writer,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(writer)
-    # The server writes the number and the line's end separately, and ends if
-    # the second write finds the pipe closed, so read the whole line.
-    written = b""
-    deadline = time.monotonic() + 30
-    while not written.endswith(b"\n") and time.monotonic() < deadline:
-        ready, _, _ = select.select([reader], [], [], max(0.0, deadline - time.monotonic()))
-        chunk = os.read(reader, 64) if ready else b""
-        if not chunk:
-            break
-        written += chunk
-    os.close(reader)
-    if not written.endswith(b"\n"):
-        stop(server)
-        raise RuntimeError("Xvfb did not start")
-    return server, f":{written.decode().strip()}"
-
-
-def stop(process):
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def wait_for(condition, seconds, pump=None):
@@ -80,7 +52,8 @@ def main():
     program = Path(sys.argv[1])
     name = program.name
     runtime = tempfile.mkdtemp(prefix="karvell-a11y-")
-    server, display = start_x_server()
+    # Should the server not start, the folder stays, with the log that the error names.
+    server, display = start_xvfb(os.path.join(runtime, "xvfb.log"), noreset=True)
     game = None
     try:
         # The test and the game share the display and a private runtime folder;
@@ -97,9 +70,8 @@ def main():
         game = subprocess.Popen([str(program)], env=environment, stdin=subprocess.DEVNULL)
         return read_the_game(name)
     finally:
-        if game is not None:
-            stop(game)
-        stop(server)
+        stop(game, grace=10)
+        stop(server, grace=10)
         shutil.rmtree(runtime, ignore_errors=True)
 
 

@@ -26,7 +26,7 @@ public:
     void setWinPictureVisible(bool visible) override
     {
         pictureVisible = visible;
-        log.push_back(visible ? "show" : "hide");
+        log.emplace_back(visible ? "show" : "hide");
     }
     void setReelCaption(Reel reel, std::string_view caption) override
     {
@@ -38,7 +38,7 @@ public:
         log.push_back("read " + reelLetter(reel));
         return readBack ? readBack(reel) : captions[static_cast<int>(reel)];
     }
-    void ring() override { log.push_back("beep"); }
+    void ring() override { log.emplace_back("beep"); }
 
     std::array<std::string, 3> captions;
     bool pictureVisible = false;
@@ -55,21 +55,26 @@ class SpinTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void winningSpinHidesDrawsLeftToRightReadsBackThenShowsAndBeeps()
+    void spinHidesDrawsLeftToRightReadsBackAndOnlyOnAWinShowsAndBeeps_data()
     {
-        RecordingView view;
-        ScriptedDigitSource digits{3, 7, 1};
-        spin(view, digits, view);
-        const Log expected{"hide", "set L 3", "set M 7", "set R 1", "read L", "read M", "read R", "show", "beep"};
-        QCOMPARE(view.log, expected);
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("middle");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<Log>("expected");
+        // clang-format off
+        QTest::newRow("win")  << 3 << 7 << 1 << Log{"hide", "set L 3", "set M 7", "set R 1", "read L", "read M", "read R", "show", "beep"};
+        QTest::newRow("loss") << 6 << 8 << 9 << Log{"hide", "set L 6", "set M 8", "set R 9", "read L", "read M", "read R"};
+        // clang-format on
     }
-
-    void losingSpinOnlyHidesAndDraws()
+    void spinHidesDrawsLeftToRightReadsBackAndOnlyOnAWinShowsAndBeeps()
     {
+        QFETCH(int, left);
+        QFETCH(int, middle);
+        QFETCH(int, right);
+        QFETCH(Log, expected);
         RecordingView view;
-        ScriptedDigitSource digits{6, 8, 9};
+        ScriptedDigitSource digits{left, middle, right};
         spin(view, digits, view);
-        const Log expected{"hide", "set L 6", "set M 8", "set R 9", "read L", "read M", "read R"};
         QCOMPARE(view.log, expected);
     }
 

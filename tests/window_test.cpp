@@ -1,3 +1,6 @@
+#include "support/build_rows.h"
+#include "support/expected_windows.h"
+#include "support/ink_bounds.h"
 #include "support/running_form.h"
 #include "window/gorvanta_layout.h"
 #include "window/karvell_layout.h"
@@ -11,33 +14,16 @@
 #include <QTimer>
 
 using namespace karvell;
+using karvell::testing::addBuildColumn;
+using karvell::testing::addBuildRows;
+using karvell::testing::Build;
+using karvell::testing::builds;
+using karvell::testing::inkBounds;
+using karvell::testing::karvellGrey;
 using karvell::testing::postClick;
 using karvell::testing::RunningForm;
 
-Q_DECLARE_METATYPE(const karvell::Layout*)
-
 namespace {
-
-const Layout* laterBuild()
-{
-    return &karvellLayout();
-}
-const Layout* earlierBuild()
-{
-    return &gorvantaLayout();
-}
-
-void addBuildColumn()
-{
-    QTest::addColumn<const Layout*>("layout");
-}
-
-void addBuildRows()
-{
-    addBuildColumn();
-    QTest::newRow("karvell") << laterBuild();
-    QTest::newRow("gorvanta") << earlierBuild();
-}
 
 // Runs the event loop until the program ends, after `action` has run inside it.
 int exitStatusAfter(const std::function<void()>& action)
@@ -47,18 +33,6 @@ int exitStatusAfter(const std::function<void()>& action)
     return QCoreApplication::exec();
 }
 
-// The part of `area` where anything but the background was drawn: pixels
-// whose grey level differs from the background's by more than `contrast`.
-QRect inkBounds(const QImage& image, const QRect& area, QRgb background, int contrast = 48)
-{
-    QRect bounds;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qAbs(qGray(image.pixel(x, y)) - qGray(background)) > contrast)
-                bounds |= QRect(x, y, 1, 1);
-    return bounds;
-}
-
 // Text starts at the left of its box; a letter cut off by the box would reach
 // its right, top or bottom edge.
 bool uncut(const QRect& ink, const QRect& box)
@@ -66,15 +40,13 @@ bool uncut(const QRect& ink, const QRect& box)
     return box.adjusted(0, 1, -1, -1).contains(ink);
 }
 
-constexpr QRgb grey = qRgb(128, 128, 128);
-
 } // namespace
 
 class WindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void controlsAreBuiltFromTheirRecordsInStoredOrder_data()
+    void controlsAreBuiltFromTheirRecords_data()
     {
         addBuildColumn();
         QTest::addColumn<QString>("name");
@@ -86,26 +58,27 @@ private slots:
         QTest::addColumn<bool>("shownAtStart");
         QTest::addColumn<bool>("takesFocus");
         const QString credit = QStringLiteral("Made by the Karvell team ");
+        const auto& [later, earlier] = builds();
         // clang-format off
-        QTest::newRow("karvell FINE")    << laterBuild() << "Command2" << "FINE"     << QRect(8, 160, 129, 57)  << true  << false << false << true  << true;
-        QTest::newRow("karvell START")   << laterBuild() << "Command1" << "START"    << QRect(8, 96, 129, 57)   << true  << false << false << true  << true;
-        QTest::newRow("karvell title")   << laterBuild() << "Label4"   << "GORVANTA" << QRect(8, 8, 129, 73)    << true  << false << true  << true  << false;
-        QTest::newRow("karvell picture") << laterBuild() << "Image1"   << ""         << QRect(176, 56, 363, 291) << false << false << false << false << false;
-        QTest::newRow("karvell right")   << laterBuild() << "Label3"   << ""         << QRect(264, 8, 25, 33)   << true  << true  << false << true  << false;
-        QTest::newRow("karvell middle")  << laterBuild() << "Label2"   << ""         << QRect(216, 8, 25, 33)   << true  << true  << false << true  << false;
-        QTest::newRow("karvell left")    << laterBuild() << "Label1"   << ""         << QRect(168, 8, 25, 33)   << true  << true  << false << true  << false;
-        QTest::newRow("karvell credit")  << laterBuild() << "Label5"   << credit     << QRect(8, 232, 129, 41)  << false << false << false << true  << false;
-        QTest::newRow("gorvanta FINE")    << earlierBuild() << "Command2" << "FINE"     << QRect(32, 304, 129, 65) << true  << false << false << true << true;
-        QTest::newRow("gorvanta START")   << earlierBuild() << "Command1" << "START"    << QRect(32, 216, 129, 57) << true  << false << false << true << true;
-        QTest::newRow("gorvanta title")   << earlierBuild() << "Label4"   << "GORVANTA" << QRect(32, 88, 145, 97)  << true  << false << false << true << false;
-        QTest::newRow("gorvanta picture") << earlierBuild() << "Image1"   << ""         << QRect(360, 240, 363, 291) << false << false << false << true << false;
-        QTest::newRow("gorvanta right")   << earlierBuild() << "Label3"   << ""         << QRect(664, 24, 113, 97) << true  << false << false << true << false;
-        QTest::newRow("gorvanta middle")  << earlierBuild() << "Label2"   << ""         << QRect(464, 24, 129, 89) << true  << false << false << true << false;
-        QTest::newRow("gorvanta left")    << earlierBuild() << "Label1"   << ""         << QRect(240, 24, 121, 89) << true  << false << false << true << false;
-        QTest::newRow("gorvanta credit")  << earlierBuild() << "Label5"   << credit     << QRect(32, 504, 145, 41) << false << false << false << true << false;
+        QTest::newRow("karvell FINE")    << later.layout << "Command2" << "FINE"     << QRect(8, 160, 129, 57)     << true  << false << false << true  << true;
+        QTest::newRow("karvell START")   << later.layout << "Command1" << "START"    << later.expected.startButton << true  << false << false << true  << true;
+        QTest::newRow("karvell title")   << later.layout << "Label4"   << "GORVANTA" << QRect(8, 8, 129, 73)       << true  << false << true  << true  << false;
+        QTest::newRow("karvell picture") << later.layout << "Image1"   << ""         << QRect(176, 56, 363, 291)   << false << false << false << false << false;
+        QTest::newRow("karvell right")   << later.layout << "Label3"   << ""         << QRect(264, 8, 25, 33)      << true  << true  << false << true  << false;
+        QTest::newRow("karvell middle")  << later.layout << "Label2"   << ""         << QRect(216, 8, 25, 33)      << true  << true  << false << true  << false;
+        QTest::newRow("karvell left")    << later.layout << "Label1"   << ""         << QRect(168, 8, 25, 33)      << true  << true  << false << true  << false;
+        QTest::newRow("karvell credit")  << later.layout << "Label5"   << credit     << QRect(8, 232, 129, 41)     << false << false << false << true  << false;
+        QTest::newRow("gorvanta FINE")    << earlier.layout << "Command2" << "FINE"     << QRect(32, 304, 129, 65)      << true  << false << false << true << true;
+        QTest::newRow("gorvanta START")   << earlier.layout << "Command1" << "START"    << earlier.expected.startButton << true  << false << false << true << true;
+        QTest::newRow("gorvanta title")   << earlier.layout << "Label4"   << "GORVANTA" << QRect(32, 88, 145, 97)       << true  << false << false << true << false;
+        QTest::newRow("gorvanta picture") << earlier.layout << "Image1"   << ""         << QRect(360, 240, 363, 291)    << false << false << false << true << false;
+        QTest::newRow("gorvanta right")   << earlier.layout << "Label3"   << ""         << QRect(664, 24, 113, 97)      << true  << false << false << true << false;
+        QTest::newRow("gorvanta middle")  << earlier.layout << "Label2"   << ""         << QRect(464, 24, 129, 89)      << true  << false << false << true << false;
+        QTest::newRow("gorvanta left")    << earlier.layout << "Label1"   << ""         << QRect(240, 24, 121, 89)      << true  << false << false << true << false;
+        QTest::newRow("gorvanta credit")  << earlier.layout << "Label5"   << credit     << QRect(32, 504, 145, 41)      << false << false << false << true << false;
         // clang-format on
     }
-    void controlsAreBuiltFromTheirRecordsInStoredOrder()
+    void controlsAreBuiltFromTheirRecords()
     {
         QFETCH(const Layout*, layout);
         QFETCH(QString, name);
@@ -127,7 +100,7 @@ private slots:
         QCOMPARE(control.focusPolicy() != Qt::NoFocus, takesFocus);
         QCOMPARE(control.autoFillBackground(), greyBackground);
         if (greyBackground)
-            QCOMPARE(control.palette().color(QPalette::Window), QColor(grey));
+            QCOMPARE(control.palette().color(QPalette::Window), QColor(karvellGrey));
         if (auto* frame = qobject_cast<QFrame*>(&control))
             QCOMPARE(frame->frameShape() == QFrame::Box && frame->lineWidth() == 1, border);
 
@@ -141,15 +114,23 @@ private slots:
             QCOMPARE(control.font().pointSizeF(), QApplication::font().pointSizeF());
             QCOMPARE(control.font().weight(), QApplication::font().weight());
         }
+    }
 
-        QStringList order;
+    // Controls stack, and a screen reader walks them, in the order they were
+    // made, so the builder makes them in the order the layout stores them.
+    void controlsAreBuiltInTheirStoredOrder_data() { addBuildRows(); }
+    void controlsAreBuiltInTheirStoredOrder()
+    {
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout);
+        QStringList stored;
         for (const ControlRecord& record : layout->controls)
-            order << QString::fromUtf8(record.name.data(), static_cast<qsizetype>(record.name.size()));
+            stored << QString::fromUtf8(record.name.data(), static_cast<qsizetype>(record.name.size()));
         QStringList built;
-        for (const QObject* child : form.children())
+        for (const QObject* child : running.form.children())
             if (child->isWidgetType())
                 built << child->objectName();
-        QCOMPARE(built, order);
+        QCOMPARE(built, stored);
     }
 
     void windowTakesItsStoredPlaceFrameAndIcon_data()
@@ -159,8 +140,9 @@ private slots:
         QTest::addColumn<bool>("fixedFrame");
         QTest::addColumn<bool>("greyBackground");
         QTest::addColumn<bool>("ownIcon");
-        QTest::newRow("karvell") << laterBuild() << QRect(79, 118, 536, 355) << true << true << true;
-        QTest::newRow("gorvanta") << earlierBuild() << QRect(128, 98, 471, 392) << false << false << false;
+        const auto& [later, earlier] = builds();
+        QTest::newRow(later.name) << later.layout << later.expected.outer << true << true << true;
+        QTest::newRow(earlier.name) << earlier.layout << earlier.expected.outer << false << false << false;
     }
     void windowTakesItsStoredPlaceFrameAndIcon()
     {
@@ -185,7 +167,7 @@ private slots:
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QCOMPARE(form.autoFillBackground(), greyBackground);
         if (greyBackground)
-            QCOMPARE(form.palette().color(QPalette::Window), QColor(grey));
+            QCOMPARE(form.palette().color(QPalette::Window), QColor(karvellGrey));
         // The icon follows the window's first frame.
         QTRY_COMPARE(!form.windowIcon().isNull(), ownIcon);
         if (ownIcon)
@@ -279,18 +261,16 @@ private slots:
             wins += won ? 1 : 0;
             QCOMPARE(running.bell.rings, wins);
         }
-        QCOMPARE(shownAtStart, layout == earlierBuild());
+        QCOMPARE(shownAtStart, layout == &gorvantaLayout());
     }
 
     void waysOfEndingEndWithStatusZero_data()
     {
         addBuildColumn();
         QTest::addColumn<QString>("way");
-        for (const Layout* layout : {laterBuild(), earlierBuild()})
-            for (const char* way : {"FINE", "FINE after a win", "Enter on FINE", "close"}) {
-                const QString name = layout == laterBuild() ? "karvell " : "gorvanta ";
-                QTest::newRow(qPrintable(name + way)) << layout << QString(way);
-            }
+        for (const Build& build : builds())
+            for (const char* way : {"FINE", "FINE after a win", "Enter on FINE", "close"})
+                QTest::addRow("%s %s", build.name, way) << build.layout << QString(way);
     }
     void waysOfEndingEndWithStatusZero()
     {
@@ -350,14 +330,14 @@ private slots:
         const QImage before = running.form.grab().toImage();
         // Places where no control stands, and the credit line's own ground.
         for (const QPoint free : {QPoint(150, 300), QPoint(300, 30), QPoint(530, 350), QPoint(140, 236)})
-            QCOMPARE(before.pixel(free), grey);
+            QCOMPARE(before.pixel(free), karvellGrey);
         for (const char* reel : {"Label1", "Label2", "Label3"}) {
             const QRect box = running.form.control(reel).geometry();
             QVERIFY2(qGray(before.pixel(box.left(), box.center().y())) < 64, reel);
             QVERIFY2(qGray(before.pixel(box.right(), box.center().y())) < 64, reel);
             QVERIFY2(qGray(before.pixel(box.center().x(), box.top())) < 64, reel);
             QVERIFY2(qGray(before.pixel(box.center().x(), box.bottom())) < 64, reel);
-            QVERIFY2(inkBounds(before, box.adjusted(1, 1, -1, -1), grey).isNull(), reel);
+            QVERIFY2(inkBounds(before, box.adjusted(1, 1, -1, -1), karvellGrey).isNull(), reel);
         }
         // Text is drawn, and in its control's own font: the height of its
         // near-black letters is that of the font's capitals.
@@ -379,7 +359,7 @@ private slots:
             const QImage shown = running.form.grab().toImage();
             for (const char* reel : {"Label1", "Label2", "Label3"}) {
                 const QRect inside = running.form.control(reel).geometry().adjusted(1, 1, -1, -1);
-                const QRect ink = inkBounds(shown, inside, grey);
+                const QRect ink = inkBounds(shown, inside, karvellGrey);
                 QVERIFY2(
                     !ink.isNull() && uncut(ink, inside), qPrintable(QStringLiteral("%1 in %2").arg(digit).arg(reel)));
             }

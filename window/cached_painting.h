@@ -15,7 +15,9 @@ namespace karvell {
 // anew. The paintings are opaque, on the window's background, so that the
 // window need not paint beneath them; controls never overlap one another.
 // A widget keeps one cache, keyed by what changes between its paintings, and
-// clears it whenever anything else that it paints with changes.
+// clears it whenever anything else that it paints with changes; a move to a
+// screen of another pixel density shows in the device pixel ratio, which every
+// look-up compares.
 template <typename Key> class CachedPaintings {
 public:
     template <typename Paint> const QPixmap& painting(const QWidget& widget, const Key& key, Paint paint)
@@ -60,7 +62,6 @@ inline bool changesEveryPainting(const QEvent* event)
     case QEvent::StyleChange:
     case QEvent::Resize:
     case QEvent::ParentChange:
-    case QEvent::ScreenChangeInternal:
         return true;
     default:
         return false;

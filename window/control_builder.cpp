@@ -1,15 +1,17 @@
 #include "window/control_builder.h"
 
-#include "window/accessibility.h"
 #include "window/caption_label.h"
 #include "window/command_button.h"
 #include "window/fonts.h"
 #include "window/picture_control.h"
 #include "window/qt_values.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace karvell {
@@ -67,11 +69,32 @@ void chainFocus(std::vector<std::pair<int, QWidget*>> focusable)
         focusable.front().second->setFocus(Qt::OtherFocusReason);
 }
 
+QRect pixelBox(const ControlRecord& record)
+{
+    return {pixelsFromTwips(record.left), pixelsFromTwips(record.top), pixelsFromTwips(record.width),
+        pixelsFromTwips(record.height)};
+}
+
+// The controls keep their paintings as opaque pictures on the window's colour
+// (cached_painting.h), which is only right while no control lies on another
+// and the window behind them is one plain colour. A layout that breaks either
+// rule is refused here rather than drawn wrong.
+void requireOpaquePaintingHolds(std::span<const ControlRecord> records, const QWidget& window)
+{
+    for (auto first = records.begin(); first != records.end(); ++first)
+        for (auto second = std::next(first); second != records.end(); ++second)
+            if (pixelBox(*first).intersects(pixelBox(*second)))
+                throw std::logic_error(
+                    "controls " + std::string(first->name) + " and " + std::string(second->name) + " overlap");
+    if (window.palette().brush(window.backgroundRole()).style() != Qt::SolidPattern)
+        throw std::logic_error("the window's background is not one plain colour");
+}
+
 } // namespace
 
 NamedControls buildControls(std::span<const ControlRecord> records, QWidget& window)
 {
-    installAccessibility();
+    requireOpaquePaintingHolds(records, window);
     NamedControls controls;
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlRecord& record : records) {

@@ -138,13 +138,8 @@ void Form::loadAndShow()
     // Decoding the icon costs a fortieth of the start-up, and the window
     // manager shows it whenever it comes, so the window's content goes first.
     if (!record_.icon.empty())
-        afterFirstFrame([this] { setWindowIcon(iconOfWindow(record_)); });
+        new AfterFirstFrame(*this, [this] { setWindowIcon(iconOfWindow(record_)); });
     show();
-}
-
-void Form::afterFirstFrame(Handler action)
-{
-    new AfterFirstFrame(*this, std::move(action));
 }
 
 } // namespace karvell

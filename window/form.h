@@ -34,10 +34,6 @@ public:
     // outer size with the focus where the layout puts it.
     void loadAndShow();
 
-    // Runs the action once the shown window's first frame has been painted:
-    // the place for work the window can show without.
-    void afterFirstFrame(Handler action);
-
 private:
     WindowRecord record_;
     NamedControls controls_;

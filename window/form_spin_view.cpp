@@ -3,8 +3,6 @@
 #include "window/form.h"
 #include "window/qt_values.h"
 
-#include <QApplication>
-
 namespace karvell {
 namespace {
 
@@ -41,11 +39,6 @@ void FormSpinView::setReelCaption(Reel reel, std::string_view caption)
 std::string FormSpinView::reelCaption(Reel reel) const
 {
     return form_.caption(reelName(reel)).toStdString();
-}
-
-void SystemBell::ring()
-{
-    QApplication::beep();
 }
 
 } // namespace karvell

@@ -20,8 +20,6 @@ struct Colour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
-
-    friend constexpr bool operator==(Colour, Colour) = default;
 };
 
 // Colours are written as &H00BBGGRR& in the designs: blue in the high byte.

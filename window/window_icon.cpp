@@ -14,6 +14,11 @@
 namespace karvell {
 namespace {
 
+// The toolkit's own SVG icon engine is not enough here: it renders the
+// drawing even at 32 x 32, where the icon file has an image drawn for that
+// size, and lists no sizes, so the window system is not told of the file's
+// image either (the window and scale tests show both). This engine gives the
+// file's images at their sizes and the drawing at every other.
 // A window icon is only ever shown in its normal look, so the drawing is
 // rendered the same for every mode and state.
 class DrawnIconEngine final : public QIconEngine {

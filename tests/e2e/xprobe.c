@@ -44,7 +44,6 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
-
 #include <poll.h>
 #include <stdarg.h>
 #include <stdint.h>
@@ -296,8 +295,8 @@ static void sizeHints(Window window)
     XGetWMNormalHints(dpy, window, &hints, &supplied);
     const int hasMin = (hints.flags & PMinSize) != 0;
     const int hasMax = (hints.flags & PMaxSize) != 0;
-    reply("ok %d %d %d %d", hasMin ? hints.min_width : 0, hasMin ? hints.min_height : 0,
-        hasMax ? hints.max_width : 0, hasMax ? hints.max_height : 0);
+    reply("ok %d %d %d %d", hasMin ? hints.min_width : 0, hasMin ? hints.min_height : 0, hasMax ? hints.max_width : 0,
+        hasMax ? hints.max_height : 0);
 }
 
 static void atoms(Window window, const char* name)
@@ -546,24 +545,212 @@ static void settle(long firstMs, long quietMs)
     reply("ok %ld", repaints - before);
 }
 
-/* Each command and the number of arguments it takes. */
-static const struct {
+/* The commands' handlers: each takes the words after the command's name, as
+ * many as the table below gives it. */
+
+static void runWaitWm(char** a)
+{
+    waitWm(atol(a[0]));
+}
+
+static void runWaitClient(char** a)
+{
+    waitClient(atol(a[0]), atol(a[1]));
+}
+
+static void runClients(char** a)
+{
+    (void)a;
+    listClients();
+}
+
+static void runViewable(char** a)
+{
+    (void)a;
+    listViewable();
+}
+
+static void runActive(char** a)
+{
+    (void)a;
+    reply("ok 0x%lx", (unsigned long)cardinalOf(root, "_NET_ACTIVE_WINDOW"));
+}
+
+static void runTitle(char** a)
+{
+    title(parseWindow(a[0]));
+}
+
+static void runGeom(char** a)
+{
+    geometry(parseWindow(a[0]));
+}
+
+static void runSizeHints(char** a)
+{
+    sizeHints(parseWindow(a[0]));
+}
+
+static void runAtoms(char** a)
+{
+    atoms(parseWindow(a[0]), a[1]);
+}
+
+static void runCards(char** a)
+{
+    cards(parseWindow(a[0]), a[1]);
+}
+
+static void runIcons(char** a)
+{
+    icons(parseWindow(a[0]));
+}
+
+static void runStats(char** a)
+{
+    stats(parseWindow(a[0]), atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]));
+}
+
+static void runGrab(char** a)
+{
+    grab(parseWindow(a[0]), atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]), a[5]);
+}
+
+static void runMove(char** a)
+{
+    movePointer(atoi(a[0]), atoi(a[1]));
+    reply("ok");
+}
+
+static void runDown(char** a)
+{
+    (void)a;
+    button(True);
+    reply("ok");
+}
+
+static void runUp(char** a)
+{
+    (void)a;
+    button(False);
+    reply("ok");
+}
+
+static void runClick(char** a)
+{
+    movePointer(atoi(a[0]), atoi(a[1]));
+    button(True);
+    button(False);
+    reply("ok");
+}
+
+static void runBurst(char** a)
+{
+    burst(atoi(a[0]), atoi(a[1]), atol(a[2]));
+    reply("ok");
+}
+
+static void runKey(char** a)
+{
+    key(a[0]);
+}
+
+static void runResize(char** a)
+{
+    XResizeWindow(dpy, parseWindow(a[0]), (unsigned)atoi(a[1]), (unsigned)atoi(a[2]));
+    XSync(dpy, False);
+    reply("ok");
+}
+
+static void runNetResize(char** a)
+{
+    /* North-west gravity, width and height given, from a pager-like tool. */
+    sendToRoot(parseWindow(a[0]), "_NET_MOVERESIZE_WINDOW", 1 | (0xc << 8) | (2 << 12), 0, 0, atol(a[1]), atol(a[2]));
+    reply("ok");
+}
+
+static void runMaximise(char** a)
+{
+    sendToRoot(parseWindow(a[0]), "_NET_WM_STATE", 1, (long)XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+        (long)XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False), 2, 0);
+    reply("ok");
+}
+
+static void runDelete(char** a)
+{
+    deleteWindow(parseWindow(a[0]));
+    reply("ok");
+}
+
+static void runWatch(char** a)
+{
+    watch(parseWindow(a[0]));
+    reply(xErrors ? "err cannot watch" : "ok");
+}
+
+static void runSettle(char** a)
+{
+    settle(atol(a[0]), atol(a[1]));
+}
+
+static void runQuiet(char** a)
+{
+    drain();
+    const long before = repaints;
+    pump(atol(a[0]), -1);
+    reply("ok %ld", repaints - before);
+}
+
+static void runBells(char** a)
+{
+    (void)a;
+    drain();
+    reply("ok %ld", bells);
+}
+
+/* Every command but "quit", which ends the loop. An act is input or a request
+ * whose repaint "settle" may await, so the repaint count is marked before it. */
+static const struct Command {
     const char* name;
     int arguments;
+    int act;
+    void (*run)(char** args);
 } commands[] = {
-    {"wait-wm", 1}, {"wait-client", 2}, {"clients", 0}, {"viewable", 0}, {"active", 0}, {"title", 1},
-    {"geom", 1}, {"size-hints", 1}, {"atoms", 2}, {"cards", 2}, {"icons", 1}, {"stats", 5}, {"grab", 6},
-    {"move", 2}, {"down", 0}, {"up", 0}, {"click", 2}, {"burst", 3}, {"key", 1}, {"resize", 3},
-    {"net-resize", 3}, {"maximise", 1}, {"delete", 1}, {"watch", 1}, {"settle", 2}, {"quiet", 1},
-    {"bells", 0},
+    {"wait-wm", 1, 0, runWaitWm},
+    {"wait-client", 2, 0, runWaitClient},
+    {"clients", 0, 0, runClients},
+    {"viewable", 0, 0, runViewable},
+    {"active", 0, 0, runActive},
+    {"title", 1, 0, runTitle},
+    {"geom", 1, 0, runGeom},
+    {"size-hints", 1, 0, runSizeHints},
+    {"atoms", 2, 0, runAtoms},
+    {"cards", 2, 0, runCards},
+    {"icons", 1, 0, runIcons},
+    {"stats", 5, 0, runStats},
+    {"grab", 6, 0, runGrab},
+    {"move", 2, 1, runMove},
+    {"down", 0, 1, runDown},
+    {"up", 0, 1, runUp},
+    {"click", 2, 1, runClick},
+    {"burst", 3, 1, runBurst},
+    {"key", 1, 1, runKey},
+    {"resize", 3, 1, runResize},
+    {"net-resize", 3, 1, runNetResize},
+    {"maximise", 1, 1, runMaximise},
+    {"delete", 1, 1, runDelete},
+    {"watch", 1, 0, runWatch},
+    {"settle", 2, 0, runSettle},
+    {"quiet", 1, 0, runQuiet},
+    {"bells", 0, 0, runBells},
 };
 
-static int known(const char* name, int arguments)
+static const struct Command* commandNamed(const char* name)
 {
     for (size_t i = 0; i < sizeof commands / sizeof commands[0]; ++i)
         if (strcmp(commands[i].name, name) == 0)
-            return arguments == commands[i].arguments;
-    return 0;
+            return &commands[i];
+    return NULL;
 }
 
 int main(void)
@@ -595,93 +782,17 @@ int main(void)
             args[count++] = word;
         if (count == 0)
             continue;
-        const char* command = args[0];
-        char** a = args + 1;
-        if (strcmp(command, "quit") == 0)
+        if (strcmp(args[0], "quit") == 0)
             break;
-        if (!known(command, count - 1)) {
-            reply("err unknown command or wrong arguments: %s", command);
+        const struct Command* command = commandNamed(args[0]);
+        if (command == NULL || command->arguments != count - 1) {
+            reply("err unknown command or wrong arguments: %s", args[0]);
             continue;
         }
         xErrors = 0;
-        static const char* const acts[] = {"move", "down", "up", "click", "burst", "key", "resize", "net-resize",
-            "maximise", "delete"};
-        for (size_t i = 0; i < sizeof acts / sizeof acts[0]; ++i)
-            if (strcmp(command, acts[i]) == 0)
-                markAct();
-        if (strcmp(command, "wait-wm") == 0)
-            waitWm(atol(a[0]));
-        else if (strcmp(command, "wait-client") == 0)
-            waitClient(atol(a[0]), atol(a[1]));
-        else if (strcmp(command, "clients") == 0)
-            listClients();
-        else if (strcmp(command, "viewable") == 0)
-            listViewable();
-        else if (strcmp(command, "active") == 0)
-            reply("ok 0x%lx", (unsigned long)cardinalOf(root, "_NET_ACTIVE_WINDOW"));
-        else if (strcmp(command, "title") == 0)
-            title(parseWindow(a[0]));
-        else if (strcmp(command, "geom") == 0)
-            geometry(parseWindow(a[0]));
-        else if (strcmp(command, "size-hints") == 0)
-            sizeHints(parseWindow(a[0]));
-        else if (strcmp(command, "atoms") == 0)
-            atoms(parseWindow(a[0]), a[1]);
-        else if (strcmp(command, "cards") == 0)
-            cards(parseWindow(a[0]), a[1]);
-        else if (strcmp(command, "icons") == 0)
-            icons(parseWindow(a[0]));
-        else if (strcmp(command, "stats") == 0)
-            stats(parseWindow(a[0]), atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]));
-        else if (strcmp(command, "grab") == 0)
-            grab(parseWindow(a[0]), atoi(a[1]), atoi(a[2]), atoi(a[3]), atoi(a[4]), a[5]);
-        else if (strcmp(command, "move") == 0) {
-            movePointer(atoi(a[0]), atoi(a[1]));
-            reply("ok");
-        } else if (strcmp(command, "down") == 0 || strcmp(command, "up") == 0) {
-            button(command[0] == 'd');
-            reply("ok");
-        } else if (strcmp(command, "click") == 0) {
-            movePointer(atoi(a[0]), atoi(a[1]));
-            button(True);
-            button(False);
-            reply("ok");
-        } else if (strcmp(command, "burst") == 0) {
-            burst(atoi(a[0]), atoi(a[1]), atol(a[2]));
-            reply("ok");
-        } else if (strcmp(command, "key") == 0)
-            key(a[0]);
-        else if (strcmp(command, "resize") == 0) {
-            XResizeWindow(dpy, parseWindow(a[0]), (unsigned)atoi(a[1]), (unsigned)atoi(a[2]));
-            XSync(dpy, False);
-            reply("ok");
-        } else if (strcmp(command, "net-resize") == 0) {
-            /* North-west gravity, width and height given, from a pager-like tool. */
-            sendToRoot(parseWindow(a[0]), "_NET_MOVERESIZE_WINDOW", 1 | (0xc << 8) | (2 << 12), 0, 0, atol(a[1]),
-                atol(a[2]));
-            reply("ok");
-        } else if (strcmp(command, "maximise") == 0) {
-            sendToRoot(parseWindow(a[0]), "_NET_WM_STATE", 1,
-                (long)XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False),
-                (long)XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False), 2, 0);
-            reply("ok");
-        } else if (strcmp(command, "delete") == 0) {
-            deleteWindow(parseWindow(a[0]));
-            reply("ok");
-        } else if (strcmp(command, "watch") == 0) {
-            watch(parseWindow(a[0]));
-            reply(xErrors ? "err cannot watch" : "ok");
-        } else if (strcmp(command, "settle") == 0)
-            settle(atol(a[0]), atol(a[1]));
-        else if (strcmp(command, "quiet") == 0) {
-            drain();
-            const long before = repaints;
-            pump(atol(a[0]), -1);
-            reply("ok %ld", repaints - before);
-        } else if (strcmp(command, "bells") == 0) {
-            drain();
-            reply("ok %ld", bells);
-        }
+        if (command->act)
+            markAct();
+        command->run(args + 1);
     }
     XCloseDisplay(dpy);
     return 0;

@@ -7,53 +7,27 @@ of its own and is killed by the kernel should this driver die, so that nothing
 outlives a run, however it ends.
 """
 
-import ctypes
 import os
-import select
-import signal
 import struct
 import subprocess
-import time
+import sys
 import zlib
 
 from layouts import Rect
 
-PR_SET_PDEATHSIG = 1
-_libc = ctypes.CDLL(None, use_errno=True)
+# Servers are started and processes ended by the helper that the other tests
+# and the benchmarks share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+from xvfb import die_with_parent, exit_cleanly_on_signals, spawn, start_announcing, stop  # noqa: E402
+from xvfb import start as start_xvfb  # noqa: E402
+
+# What the drivers take from here, exit_cleanly_on_signals being the shared helper's.
+__all__ = ["Game", "ProbeError", "Session", "exit_cleanly_on_signals", "read_ppm", "write_png"]
 
 # How long a repaint may take to begin after an input event, and how long the
 # window must then stay unchanged for the repaint to count as finished.
 FIRST_REPAINT_MS = 3000
 QUIET_MS = 60
-
-
-def _die_with_driver():
-    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
-
-
-def _stop(process, grace=3.0):
-    if process is None or process.poll() is not None:
-        return
-    for sig, wait in ((signal.SIGTERM, grace), (signal.SIGKILL, 5.0)):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            pass
-        try:
-            process.wait(timeout=wait)
-            return
-        except subprocess.TimeoutExpired:
-            continue
-
-
-def _raise_exit(signum, _frame):
-    raise SystemExit(128 + signum)
-
-
-def exit_cleanly_on_signals():
-    """Turns termination signals into SystemExit so that cleanup code runs."""
-    for sig in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(sig, _raise_exit)
 
 
 class ProbeError(Exception):
@@ -102,38 +76,11 @@ class Session:
     def __exit__(self, *_):
         self.close()
 
-    def _spawn(self, argv, log, env=None, pass_fds=(), **kwargs):
-        with open(os.path.join(self.scratch, log), "ab") as out:
-            return subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=out, stderr=out, env=env,
-                                    pass_fds=pass_fds, start_new_session=True, preexec_fn=_die_with_driver,
-                                    **kwargs)
-
-    def _read_announcement(self, argv, log, what, env=None):
-        """Starts a server that writes one line (its display or address) to a pipe we give it."""
-        read_end, write_end = os.pipe()
-        try:
-            command = argv(write_end)
-            process = self._spawn(command, log, env=env, pass_fds=(write_end,))
-            os.close(write_end)
-            write_end = None
-            line = b""
-            deadline = time.monotonic() + 30
-            while not line.endswith(b"\n"):
-                ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
-                chunk = os.read(read_end, 256) if ready else b""
-                if not chunk:
-                    raise RuntimeError(f"{command[0]} did not report its {what}; see {log} in {self.scratch}")
-                line += chunk
-            return process, line.decode().strip()
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
+    def _spawn(self, argv, log, env=None):
+        return spawn(argv, os.path.join(self.scratch, log), env=env)
 
     def _start(self):
-        self.xvfb, display = self._read_announcement(
-            lambda fd: ["Xvfb", "-displayfd", str(fd), "-dpi", "96", "-noreset", "-nolisten", "tcp",
-                        "-screen", "0", self.screen], "xvfb.log", "display")
+        self.xvfb, display = start_xvfb(os.path.join(self.scratch, "xvfb.log"), self.screen, dpi=96, noreset=True)
 
         runtime = os.path.join(self.scratch, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -142,15 +89,15 @@ class Session:
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_", "AT_SPI"))
                     and key not in ("DISPLAY", "XAUTHORITY")}
-        self.env.update(DISPLAY=":" + display, XDG_RUNTIME_DIR=runtime,
+        self.env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime,
                         XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
                         XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
         # A session bus of its own, as every desktop session has one: without
         # it the toolkit goes looking for a bus, and what it then finds (or
         # leaks on the way) depends on what else the machine has installed.
-        self.bus, address = self._read_announcement(
+        self.bus, address = start_announcing(
             lambda fd: ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={fd}"],
-            "dbus.log", "address", env=self.env)
+            os.path.join(self.scratch, "dbus.log"), "address", env=self.env)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
         self.openbox = self._spawn(["openbox", "--sm-disable", "--config-file", self.openbox_rc], "openbox.log",
@@ -158,7 +105,7 @@ class Session:
         with open(os.path.join(self.scratch, "probe.log"), "ab") as log:
             self.probe = subprocess.Popen([self.probe_path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                           stderr=log, env=self.env, text=True, bufsize=1,
-                                          start_new_session=True, preexec_fn=_die_with_driver)
+                                          start_new_session=True, preexec_fn=die_with_parent)
         self.ask("wait-wm 20000")
         # The window manager's own windows, which every later look at the screen leaves aside.
         self.own_windows = set(self.ask("viewable"))
@@ -190,7 +137,7 @@ class Session:
         return process
 
     def stop_program(self, process):
-        _stop(process)
+        stop(process)
 
     def snapshot(self, name, rect=None):
         """Grabs the screen, or a part of it, as a PPM in the scratch folder."""
@@ -211,7 +158,7 @@ class Session:
 
     def close(self):
         for process in self.programs:
-            _stop(process)
+            stop(process)
         if self.probe is not None and self.probe.poll() is None:
             try:
                 self.probe.stdin.close()
@@ -221,10 +168,10 @@ class Session:
                 self.probe.wait(timeout=3)
             except subprocess.TimeoutExpired:
                 pass
-        _stop(self.probe)
-        _stop(self.openbox)
-        _stop(self.bus)
-        _stop(self.xvfb)
+        stop(self.probe)
+        stop(self.openbox)
+        stop(self.bus)
+        stop(self.xvfb)
 
 
 class Game:

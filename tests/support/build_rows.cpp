@@ -1,0 +1,31 @@
+#include "support/build_rows.h"
+
+#include "window/gorvanta_layout.h"
+#include "window/karvell_layout.h"
+
+#include <QTest>
+
+namespace karvell::testing {
+
+const std::array<Build, 2>& builds()
+{
+    static const std::array<Build, 2> both{{
+        {"karvell", &karvellLayout(), expectedKarvellWindow},
+        {"gorvanta", &gorvantaLayout(), expectedGorvantaWindow},
+    }};
+    return both;
+}
+
+void addBuildColumn()
+{
+    QTest::addColumn<const Layout*>("layout");
+}
+
+void addBuildRows()
+{
+    addBuildColumn();
+    for (const Build& build : builds())
+        QTest::newRow(build.name) << build.layout;
+}
+
+} // namespace karvell::testing

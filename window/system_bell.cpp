@@ -1,0 +1,12 @@
+#include "window/system_bell.h"
+
+#include <QApplication>
+
+namespace karvell {
+
+void SystemBell::ring()
+{
+    QApplication::beep();
+}
+
+} // namespace karvell
