@@ -2,6 +2,7 @@
 #include "support/expected_windows.h"
 #include "support/ink_bounds.h"
 #include "support/running_form.h"
+#include "window/control_builder.h"
 #include "window/gorvanta_layout.h"
 #include "window/karvell_layout.h"
 
@@ -11,7 +12,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
+#include <QLinearGradient>
+#include <QPalette>
 #include <QTimer>
+
+#include <stdexcept>
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
@@ -131,6 +136,42 @@ private slots:
             if (child->isWidgetType())
                 built << child->objectName();
         QCOMPARE(built, stored);
+    }
+
+    // Controls keep opaque paintings on the window's colour, so a layout whose
+    // controls overlap, or a window that is not one plain colour, is refused
+    // where the window is built instead of being drawn wrong.
+    void layoutsThatOpaquePaintingCannotDrawAreRefused_data()
+    {
+        QTest::addColumn<int>("secondLeft");
+        QTest::addColumn<bool>("gradientWindow");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("side by side") << 600 << false << false;
+        QTest::newRow("one pixel of overlap") << 585 << false << true;
+        QTest::newRow("on a gradient") << 600 << true << true;
+    }
+    void layoutsThatOpaquePaintingCannotDrawAreRefused()
+    {
+        QFETCH(int, secondLeft);
+        QFETCH(bool, gradientWindow);
+        QFETCH(bool, refused);
+        const ControlRecord records[] = {
+            {.name = "Label1", .left = 0, .top = 0, .width = 600, .height = 300},
+            {.name = "Label2", .left = secondLeft, .top = 0, .width = 600, .height = 300},
+        };
+        QWidget window;
+        if (gradientWindow) {
+            QPalette palette = window.palette();
+            palette.setBrush(QPalette::Window, QLinearGradient(0, 0, 100, 0));
+            window.setPalette(palette);
+        }
+        bool threw = false;
+        try {
+            buildControls(records, window);
+        } catch (const std::logic_error&) {
+            threw = true;
+        }
+        QCOMPARE(threw, refused);
     }
 
     void windowTakesItsStoredPlaceFrameAndIcon_data()
