@@ -1,14 +1,23 @@
 #include "support/build_rows.h"
 #include "support/expected_windows.h"
 #include "support/ink_bounds.h"
+#include "support/letter_bounds.h"
 #include "support/running_form.h"
+#include "window/control_builder.h"
 #include "window/karvell_layout.h"
+#include "window/qt_values.h"
 
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 using namespace karvell;
@@ -19,11 +28,55 @@ using karvell::testing::builds;
 using karvell::testing::ExpectedWindow;
 using karvell::testing::inkBounds;
 using karvell::testing::karvellGrey;
+using karvell::testing::letterBounds;
+using karvell::testing::lettersUncut;
 using karvell::testing::RunningForm;
 
 namespace {
 
-constexpr int scale = 2;
+// The screen's pixel ratio that this run is set up for: 2 unless the
+// environment names another, as the runs at fractional ratios do.
+qreal ratioOfThisRun()
+{
+    bool given = false;
+    const qreal ratio = qEnvironmentVariable("SCALE_TEST_RATIO").toDouble(&given);
+    return given ? ratio : 2;
+}
+
+const qreal scale = ratioOfThisRun();
+
+// Whole device pixels in a line one window pixel wide, at the least.
+const int wholePixels = qFloor(scale);
+
+int scaled(qreal length)
+{
+    return qRound(length * scale);
+}
+
+QSize scaled(const QSize& size)
+{
+    return (QSizeF(size) * scale).toSize();
+}
+
+// The device pixels that a box of window pixels covers: its edges scaled and
+// rounded to the nearest edge between pixels.
+QRect scaled(const QRect& rect)
+{
+    const QRectF area(QPointF(rect.topLeft()) * scale, QSizeF(rect.size()) * scale);
+    return {
+        QPoint(qRound(area.left()), qRound(area.top())), QPoint(qRound(area.right()) - 1, qRound(area.bottom()) - 1)};
+}
+
+// The colour that most pixels across the middle of the image show: a
+// caption's ground, whatever its letters, its font and the gradient of a
+// button's face from top to bottom.
+QRgb groundAcrossTheMiddle(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int x = 0; x < image.width(); ++x)
+        ++counts[image.pixel(x, image.height() / 2)];
+    return std::max_element(counts.cbegin(), counts.cend(), [](int a, int b) { return a < b; }).key();
+}
 
 // Pixels neither of the ground nor of full ink: the soft edges of what is drawn.
 int softPixels(const QImage& image, const QRect& area, QRgb ground)
@@ -55,95 +108,215 @@ QImage shownOnScreen(QWidget& control)
     return image;
 }
 
-QRect scaled(const QRect& rect)
+// The window's pixels on an X server's screen, read back.
+QImage readFromTheScreen(QWidget& window)
 {
-    return {rect.topLeft() * scale, rect.size() * scale};
+    QImage image = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    return image;
+}
+
+// A colour that nothing in either window uses.
+constexpr QRgb unpainted = qRgb(255, 0, 255);
+
+// Where a window drawn over the unpainted colour still shows it: device
+// pixels that neither the window nor any control painted. Empty when there are
+// none.
+QString unpaintedPixels(QWidget& window)
+{
+    QImage image(scaled(window.size()), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(unpainted);
+    window.render(&image);
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == unpainted && count++ == 0)
+                first = QPoint(x, y);
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 device pixels unpainted, the first at (%2, %3)").arg(count).arg(first.x()).arg(first.y());
+}
+
+// Walks `steps` pixels from `from`, `step` at a time: how far it went before
+// the first dark pixel, and how many dark pixels follow in a row.
+struct DarkRun {
+    int start = -1;
+    int depth = 0;
+};
+
+DarkRun darkRun(const QImage& image, QPoint from, QPoint step, int steps)
+{
+    DarkRun run;
+    for (int i = 0; i < steps; ++i) {
+        const QPoint at = from + step * i;
+        const bool dark = qGray(image.pixel(at)) < 64;
+        if (dark && run.start < 0)
+            run.start = i;
+        if (dark)
+            ++run.depth;
+        else if (run.start >= 0)
+            break;
+    }
+    return run;
 }
 
 // Walks down a column from the ground across a drawn outline into what lies
-// inside it. The outline is crisp when a black core at least two pixels deep
-// rises from either side within one softened pixel, as a vector drawing
-// rendered at the device's resolution gives; an upscaled bitmap softens the
-// line over four pixels and leaves no black core.
-bool outlineIsCrisp(const QImage& image, int x, int fromY, int toY, QRgb ground)
+// inside it. The outline is crisp when a black core at least `core` pixels
+// deep rises from either side within one softened pixel, as a vector drawing
+// rendered at the device's resolution gives; an enlarged bitmap softens the
+// line over more pixels and leaves no black core.
+bool outlineIsCrisp(const QImage& image, int x, int fromY, int toY, QRgb ground, int core)
 {
-    std::optional<int> coreStart;
-    int coreEnd = 0;
-    for (int y = fromY; y < toY; ++y) {
-        if (qGray(image.pixel(x, y)) < 40) {
-            if (!coreStart)
-                coreStart = y;
-            coreEnd = y + 1;
-        } else if (coreStart) {
-            break;
-        }
-    }
-    if (!coreStart || coreEnd - *coreStart < 2)
+    const auto gray = [&](int y) { return qGray(image.pixel(x, y)); };
+    const auto settled = [&](int y, int plateau) { return qAbs(gray(y) - plateau) <= 8; };
+    int offGround = fromY;
+    while (offGround < toY && settled(offGround, qGray(ground)))
+        ++offGround;
+    if (offGround == fromY || offGround + 1 >= toY)
         return false;
-    const auto settled = [&](int y, QRgb plateau) { return qAbs(qGray(image.pixel(x, y)) - qGray(plateau)) <= 8; };
-    const QRgb inside = image.pixel(x, coreEnd + 3);
-    return settled(*coreStart - 2, ground) && settled(coreEnd + 1, inside);
+    const int coreStart = gray(offGround) < 40 ? offGround : offGround + 1;
+    int coreEnd = coreStart;
+    while (coreEnd < toY && gray(coreEnd) < 40)
+        ++coreEnd;
+    return coreEnd - coreStart >= core && settled(coreEnd + 1, gray(coreEnd + 3));
+}
+
+QString describe(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
 }
 
 } // namespace
 
-// Runs on a screen of twice the usual pixel density, set either by the
-// platform's screen or by the toolkit's scale factor. Places and sizes are
-// given in the window's own pixels, which the screen doubles.
+// Runs on a screen of more device pixels to the window's pixel than one: twice
+// as many, from the screen or from the toolkit's scale factor, or a fractional
+// ratio from the scale factor or the X server's resolution. Places and sizes
+// are given in the window's own pixels, which the screen multiplies.
 class ScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(qGuiApp->devicePixelRatio(), qreal(scale)); }
+    void initTestCase()
+    {
+        QVERIFY(scale > 1);
+        QCOMPARE(qGuiApp->devicePixelRatio(), scale);
+    }
 
-    void windowTakesTwiceItsPixelsOnTheScreen_data()
+    void windowTakesItsSizeTimesTheRatioOnTheScreen_data()
     {
         addBuildColumn();
         QTest::addColumn<ExpectedWindow>("expected");
         for (const Build& build : builds())
             QTest::newRow(build.name) << build.layout << build.expected;
     }
-    void windowTakesTwiceItsPixelsOnTheScreen()
+    void windowTakesItsSizeTimesTheRatioOnTheScreen()
     {
         QFETCH(const Layout*, layout);
         QFETCH(ExpectedWindow, expected);
-        // This platform draws no frame, so the client area takes the whole outer size.
+        // Neither platform draws a frame here, so the client area takes the
+        // whole outer size.
         const QSize outerSize = expected.outer.size();
         RunningForm running(*layout);
         QVERIFY(QTest::qWaitForWindowExposed(&running.form));
-        QCOMPARE(running.form.devicePixelRatioF(), qreal(scale));
+        QCOMPARE(running.form.devicePixelRatioF(), scale);
         QCOMPARE(running.form.size(), outerSize);
-        QCOMPARE(shownOnScreen(running.form).size(), outerSize * scale);
+        QCOMPARE(shownOnScreen(running.form).size(), scaled(outerSize));
         QCOMPARE(running.form.control("Command1").geometry(), expected.startButton);
     }
 
-    void reelBordersLieOnDoubledPixelsTwoPixelsWide()
+    // The painting of every control covers each device pixel of its box, and
+    // the window paints the rest, so that no seam of stale pixels shows where
+    // a fractional ratio puts a control's edge inside a pixel.
+    void everyDevicePixelOfTheWindowIsPainted_data() { addBuildRows(); }
+    void everyDevicePixelOfTheWindowIsPainted()
+    {
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout, {7, 7, 7});
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        running.clickStart();
+        QVERIFY(running.pictureShown());
+        const QString unpaintedAfterWin = unpaintedPixels(running.form);
+        QVERIFY2(unpaintedAfterWin.isEmpty(), qPrintable(unpaintedAfterWin));
+    }
+
+    // What the window draws is what reaches the screen, seam for seam, where
+    // the screen can be read back at every ratio: on an X server.
+    void theScreenShowsWhatTheWindowDraws_data() { addBuildRows(); }
+    void theScreenShowsWhatTheWindowDraws()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("This platform's screen cannot be read back at the toolkit's own scale factor");
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout, {7, 7, 7});
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        running.clickStart();
+        const QImage drawn = shownOnScreen(running.form).convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(readFromTheScreen(running.form), drawn);
+    }
+
+    // Both layouts put their controls on multiples of eight window pixels,
+    // which the ratios under test take to whole device pixels; controls
+    // anywhere else begin inside a device pixel.
+    void controlsAtAnyPlaceCoverEveryDevicePixelOfTheirBoxes()
+    {
+        constexpr int px = twipsPerPixel;
+        // clang-format off
+        const ControlRecord records[] = {
+            {.name = "Label1", .kind = ControlKind::Label, .caption = "7",
+             .left = 7 * px, .top = 5 * px, .width = 25 * px, .height = 33 * px,
+             .font = Font::Large, .border = Border::FixedSingle},
+            {.name = "Command1", .kind = ControlKind::PushButton, .caption = "START",
+             .left = 41 * px, .top = 3 * px, .width = 129 * px, .height = 57 * px, .font = Font::Large},
+            {.name = "Label5", .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
+             .left = 43 * px, .top = 66 * px, .width = 129 * px, .height = 41 * px},
+            {.name = "Image1", .kind = ControlKind::Picture,
+             .left = 3 * px, .top = 110 * px, .width = 363 * px, .height = 291 * px, .picture = ":/art/coins.svg"},
+        };
+        // clang-format on
+        QWidget window;
+        fillBackground(window, {128, 128, 128});
+        buildControls(records, window);
+        window.resize(370, 405);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString unpaintedHere = unpaintedPixels(window);
+        QVERIFY2(unpaintedHere.isEmpty(), qPrintable(unpaintedHere));
+    }
+
+    // Each edge of each reel: a border of whole dark pixels, as many as a
+    // window pixel spans, on the device pixels where the reel's box ends, with
+    // the ground on both sides.
+    void reelBordersLieOnTheEdgesOfTheirScaledBoxes()
     {
         RunningForm running(karvellLayout());
         QVERIFY(QTest::qWaitForWindowExposed(&running.form));
         const QImage shown = shownOnScreen(running.form);
-        const auto dark = [&](int x, int y) { return qGray(shown.pixel(x, y)) < 64; };
         for (const char* reel : {"Label1", "Label2", "Label3"}) {
             const QRect box = scaled(running.form.control(reel).geometry());
-            const int midX = box.center().x();
-            const int midY = box.center().y();
-            // Each edge: the two pixels of the border, with the ground on both sides.
-            QVERIFY2(!dark(box.left() - 1, midY) && dark(box.left(), midY) && dark(box.left() + 1, midY)
-                    && !dark(box.left() + 2, midY),
-                reel);
-            QVERIFY2(!dark(box.right() + 1, midY) && dark(box.right(), midY) && dark(box.right() - 1, midY)
-                    && !dark(box.right() - 2, midY),
-                reel);
-            QVERIFY2(!dark(midX, box.top() - 1) && dark(midX, box.top()) && dark(midX, box.top() + 1)
-                    && !dark(midX, box.top() + 2),
-                reel);
-            QVERIFY2(!dark(midX, box.bottom() + 1) && dark(midX, box.bottom()) && dark(midX, box.bottom() - 1)
-                    && !dark(midX, box.bottom() - 2),
-                reel);
+            const QPoint middle = box.center();
+            const std::array<std::pair<QPoint, QPoint>, 4> edges{
+                {{{box.left() - 2, middle.y()}, {1, 0}}, {{box.right() + 2, middle.y()}, {-1, 0}},
+                    {{middle.x(), box.top() - 2}, {0, 1}}, {{middle.x(), box.bottom() + 2}, {0, -1}}}};
+            std::optional<int> depth;
+            for (const auto& [outside, inwards] : edges) {
+                const DarkRun border = darkRun(shown, outside, inwards, 2 + qCeil(scale) + 3);
+                const QString where = QStringLiteral("%1 from (%2, %3): border %4 deep, %5 pixels in")
+                                          .arg(reel)
+                                          .arg(outside.x())
+                                          .arg(outside.y())
+                                          .arg(border.depth)
+                                          .arg(border.start);
+                QVERIFY2(border.start == 2, qPrintable(where));
+                QVERIFY2(border.depth >= wholePixels && border.depth <= qCeil(scale), qPrintable(where));
+                QVERIFY2(!depth || *depth == border.depth, qPrintable(where + QStringLiteral(", unlike its others")));
+                depth = border.depth;
+            }
         }
     }
 
-    void captionsAreDrawnAtTwiceTheirSizeNotEnlarged_data()
+    void captionsAreDrawnAtTheScreensSizeNotEnlarged_data()
     {
         addBuildColumn();
         QTest::addColumn<QString>("control");
@@ -151,7 +324,7 @@ private slots:
             for (const char* control : {"Label1", "Label4", "Label5", "Command1"})
                 QTest::addRow("%s %s", build.name, control) << build.layout << QString(control);
     }
-    void captionsAreDrawnAtTwiceTheirSizeNotEnlarged()
+    void captionsAreDrawnAtTheScreensSizeNotEnlarged()
     {
         QFETCH(const Layout*, layout);
         QFETCH(QString, control);
@@ -160,11 +333,11 @@ private slots:
         running.clickStart();
         QWidget& caption = running.form.control(control.toStdString());
         // The caption's own ground: grey in the later build, the button's face
-        // or the window's colour elsewhere; a pixel inside the box, clear of ink.
+        // or the window's colour elsewhere.
         const QImage shown = shownOnScreen(caption);
-        const QRgb ground = shown.pixel(scale * 3, shown.height() / 2);
+        const QRgb ground = groundAcrossTheMiddle(shown);
         const QImage atOne = drawnAtScaleOne(caption, ground);
-        const QImage enlarged = atOne.scaled(atOne.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage enlarged = atOne.scaled(scaled(atOne.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
         // Inside any border, so that only the caption's letters count.
         const QRect inside = QRect(QPoint(0, 0), caption.size()).adjusted(3, 3, -3, -3);
@@ -178,12 +351,47 @@ private slots:
                            .arg(inkAtOne.height())
                            .arg(inkShown.width())
                            .arg(inkShown.height())));
-        // Letters rendered at the larger size keep edges one pixel soft; the
-        // small letters enlarged soften them over two or more.
+        // Letters rendered at the screen's size keep edges one pixel soft; the
+        // small letters enlarged soften them over as many pixels as the ratio.
         const int softShown = softPixels(shown, scaled(inside), ground);
         const int softEnlarged = softPixels(enlarged, scaled(inside), ground);
-        QVERIFY2(softShown * 2 < softEnlarged,
+        QVERIFY2(softShown * scale < softEnlarged,
             qPrintable(QStringLiteral("%1 soft pixels shown, %2 enlarged").arg(softShown).arg(softEnlarged)));
+    }
+
+    // The window test checks the same at one device pixel a window pixel;
+    // here the letters are laid out and drawn at the screen's resolution.
+    void captionsShowEveryLetterWhole_data()
+    {
+        addBuildColumn();
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        for (const Build& build : builds()) {
+            for (const char* control : {"Label4", "Label5", "Command1", "Command2"})
+                QTest::addRow("%s %s", build.name, control) << build.layout << QString(control) << QString();
+            for (int digit = 0; digit <= 9; ++digit)
+                QTest::addRow("%s reel %d", build.name, digit) << build.layout << "Label1" << QString::number(digit);
+        }
+    }
+    void captionsShowEveryLetterWhole()
+    {
+        QFETCH(const Layout*, layout);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        RunningForm running(*layout);
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        if (!caption.isEmpty())
+            running.form.setCaption(control.toStdString(), caption);
+        QWidget& box = running.form.control(control.toStdString());
+        const QImage shown = shownOnScreen(box);
+        // Inside the reels' borders, which are as dark as the letters.
+        const auto* frame = qobject_cast<QFrame*>(&box);
+        const int border = frame != nullptr && frame->frameWidth() > 0 ? qCeil(scale * frame->frameWidth()) : 0;
+        const QRect area = shown.rect().adjusted(border, border, -border, -border);
+        const QRect ink = letterBounds(shown, area);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(lettersUncut(ink, area),
+            qPrintable(QStringLiteral("letters at %1 in %2").arg(describe(ink), describe(area))));
     }
 
     void coinOutlinesAreCrispAtTheDevicesResolution()
@@ -196,11 +404,12 @@ private slots:
         const QPoint picture = running.form.control("Image1").pos();
 
         // The top coin of the stack: its face's upper edge, straight down from
-        // the middle of the face, at 71 drawing units from the top.
-        const int x = scale * (picture.x() + 304);
-        const int top = scale * (picture.y() + 62);
-        const int bottom = scale * (picture.y() + 80);
-        QVERIFY(outlineIsCrisp(shown, x, top, bottom, karvellGrey));
+        // the middle of the face, at 71 drawing units from the top. Its
+        // outline is 1.2 units wide.
+        const int x = scaled(picture.x() + 304);
+        const int top = scaled(picture.y() + 62);
+        const int bottom = scaled(picture.y() + 80);
+        QVERIFY(outlineIsCrisp(shown, x, top, bottom, karvellGrey, wholePixels));
 
         // The same drawing rendered at one pixel a unit and enlarged fails the
         // check, so the check tells the two apart.
@@ -210,12 +419,12 @@ private slots:
         QPainter painter(&small);
         drawing.render(&painter);
         painter.end();
-        const QImage enlarged = small.scaled(small.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QVERIFY(!outlineIsCrisp(enlarged, scale * 304, scale * 62, scale * 80, karvellGrey));
+        const QImage enlarged = small.scaled(scaled(small.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(!outlineIsCrisp(enlarged, scaled(304), scaled(62), scaled(80), karvellGrey, wholePixels));
     }
 
-    void pictureFillsTwiceItsPixels_data() { addBuildRows(); }
-    void pictureFillsTwiceItsPixels()
+    void pictureFillsItsSizeTimesTheRatio_data() { addBuildRows(); }
+    void pictureFillsItsSizeTimesTheRatio()
     {
         QFETCH(const Layout*, layout);
         RunningForm running(*layout, {7, 7, 7});
@@ -223,7 +432,7 @@ private slots:
         running.clickStart();
         QWidget& picture = running.form.control("Image1");
         const QImage shown = shownOnScreen(picture);
-        QCOMPARE(shown.size(), picture.size() * scale);
+        QCOMPARE(shown.size(), scaled(picture.size()));
         // The top left corner, which the coins leave bare, shows the ground.
         const QRgb ground = shown.pixel(0, 0);
         QImage shownOnGround(shown.size(), QImage::Format_RGB32);
@@ -236,16 +445,10 @@ private slots:
         const QRect expected = scaled(inkAtOne);
         const QMargins offBy(qAbs(inkShown.left() - expected.left()), qAbs(inkShown.top() - expected.top()),
             qAbs(inkShown.right() - expected.right()), qAbs(inkShown.bottom() - expected.bottom()));
-        QVERIFY2(offBy.left() <= scale && offBy.top() <= scale && offBy.right() <= scale && offBy.bottom() <= scale,
-            qPrintable(QStringLiteral("drawing's ink at (%1, %2, %3 x %4), expected (%5, %6, %7 x %8)")
-                           .arg(inkShown.x())
-                           .arg(inkShown.y())
-                           .arg(inkShown.width())
-                           .arg(inkShown.height())
-                           .arg(expected.x())
-                           .arg(expected.y())
-                           .arg(expected.width())
-                           .arg(expected.height())));
+        const int tolerance = qCeil(scale);
+        QVERIFY2(offBy.left() <= tolerance && offBy.top() <= tolerance && offBy.right() <= tolerance
+                && offBy.bottom() <= tolerance,
+            qPrintable(QStringLiteral("drawing's ink at %1, expected %2").arg(describe(inkShown), describe(expected))));
     }
 
     void windowIconIsTheIconFilesAtItsSizeAndDrawnAtEveryOther()
@@ -255,24 +458,36 @@ private slots:
         QTRY_VERIFY(!running.form.windowIcon().isNull());
         const QIcon icon = running.form.windowIcon();
         const QIcon iconFile(QStringLiteral(":/art/smiley.ico"));
-        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
-            iconFile.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+        const QImage fileImage = iconFile.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), fileImage);
 
+        const auto onWhite = [](const QImage& image) {
+            QImage white(image.size(), QImage::Format_RGB32);
+            white.fill(Qt::white);
+            QPainter(&white).drawImage(0, 0, image);
+            return white;
+        };
         for (const int side : {16, 24, 32, 48, 64}) {
             const QPixmap onScreen = icon.pixmap(QSize(side, side), running.form.devicePixelRatioF());
-            QCOMPARE(onScreen.size(), QSize(side, side) * scale);
-            QCOMPARE(onScreen.devicePixelRatio(), qreal(scale));
+            QCOMPARE(onScreen.size(), scaled(QSize(side, side)));
+            QCOMPARE(onScreen.devicePixelRatio(), scale);
             // The ring round the face, crisp from the edge of the icon inwards;
-            // below 32 pixels it is drawn thinner than two device pixels.
+            // below 32 pixels it is drawn thinner than a window pixel.
             QImage pixels = onScreen.toImage();
             pixels.setDevicePixelRatio(1);
-            QImage onWhite(pixels.size(), QImage::Format_RGB32);
-            onWhite.fill(Qt::white);
-            QPainter(&onWhite).drawImage(0, 0, pixels);
+            const QImage shown = onWhite(pixels);
             if (side >= 32)
-                QVERIFY2(outlineIsCrisp(onWhite, onWhite.width() / 2, 2, onWhite.height() / 4, qRgb(255, 255, 255)),
+                QVERIFY2(
+                    outlineIsCrisp(shown, shown.width() / 2, 0, shown.height() / 4, qRgb(255, 255, 255), wholePixels),
                     qPrintable(QString::number(side)));
         }
+
+        // The icon file's own image enlarged fails the check, so the check
+        // tells a drawing at the screen's resolution from it.
+        const QImage enlarged
+            = onWhite(fileImage).scaled(scaled(fileImage.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY(!outlineIsCrisp(
+            enlarged, enlarged.width() / 2, 0, enlarged.height() / 4, qRgb(255, 255, 255), wholePixels));
     }
 };
 

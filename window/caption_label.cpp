@@ -20,7 +20,7 @@ bool CaptionLabel::event(QEvent* event)
 
 void CaptionLabel::paintEvent(QPaintEvent*)
 {
-    const QPixmap& painting = paintings_.painting(*this, text(), [this](QPainter& painter) {
+    paintings_.paint(*this, text(), [this](QPainter& painter) {
         if (autoFillBackground())
             painter.fillRect(rect(), palette().color(backgroundRole()));
         drawFrame(&painter);
@@ -28,7 +28,6 @@ void CaptionLabel::paintEvent(QPaintEvent*)
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         painter.drawText(QRectF(contentsRect()), text(), option);
     });
-    QPainter(this).drawPixmap(0, 0, painting);
 }
 
 } // namespace karvell

@@ -62,9 +62,8 @@ void CommandButton::paintEvent(QPaintEvent*)
     QStyleOptionButton option;
     initStyleOption(&option);
     const QPair<qint64, QString> look(qint64(option.state) | qint64(option.features) << 32, option.text);
-    const QPixmap& painting = paintings_.painting(*this, look,
+    paintings_.paint(*this, look,
         [this, &option](QPainter& painter) { style()->drawControl(QStyle::CE_PushButton, &option, &painter, this); });
-    QPainter(this).drawPixmap(0, 0, painting);
 }
 
 } // namespace karvell

@@ -25,11 +25,10 @@ bool PictureControl::event(QEvent* event)
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
-    const QPixmap& rendered = rendering_.painting(*this, 0, [this](QPainter& painter) {
+    rendering_.paint(*this, 0, [this](QPainter& painter) {
         QSvgRenderer drawing(drawingPath_);
         drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.defaultSize())));
     });
-    QPainter(this).drawPixmap(0, 0, rendered);
 }
 
 } // namespace karvell

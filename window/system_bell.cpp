@@ -6,7 +6,11 @@ namespace karvell {
 
 void SystemBell::ring()
 {
-    QApplication::beep();
+    // The toolkit's beep does nothing on its Wayland platform.
+    if (QGuiApplication::platformName() == QLatin1StringView("wayland"))
+        alert_.play();
+    else
+        QApplication::beep();
 }
 
 } // namespace karvell

@@ -1,13 +1,18 @@
 #pragma once
 
 #include "game/spin.h"
+#include "window/desktop_alert.h"
 
 namespace karvell {
 
-// Rings the system bell; on X11 that is the X server's bell.
+// Rings the system bell: on X11 (Xwayland included) the X server's bell, and
+// in a Wayland session without an X display the desktop's alert sound.
 class SystemBell final : public Bell {
 public:
     void ring() override;
+
+private:
+    DesktopAlert alert_;
 };
 
 } // namespace karvell

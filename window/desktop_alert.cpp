@@ -1,0 +1,91 @@
+#include "window/desktop_alert.h"
+
+#include <canberra.h>
+#include <dlfcn.h>
+
+namespace karvell {
+namespace {
+
+// The theme's most specific name for a window system's bell first, then the
+// plain bell that every freedesktop theme has; a sound server may find the
+// first in no theme at all.
+constexpr const char* bellEvents[] = {"bell-window-system", "bell"};
+
+} // namespace
+
+// libcanberra is opened only when the first alert sounds: on X11 it is never
+// needed, and linking it would load it and the sound libraries it brings into
+// every start of the program.
+struct DesktopAlert::Player {
+    void* library = nullptr;
+    ca_context* context = nullptr;
+    decltype(&ca_context_play) playEvent = nullptr;
+    decltype(&ca_context_cache) cache = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    const char* event = nullptr;
+
+    Player()
+    {
+        library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (library == nullptr)
+            return;
+        const auto create = reinterpret_cast<decltype(&ca_context_create)>(dlsym(library, "ca_context_create"));
+        const auto changeProperties
+            = reinterpret_cast<decltype(&ca_context_change_props)>(dlsym(library, "ca_context_change_props"));
+        playEvent = reinterpret_cast<decltype(&ca_context_play)>(dlsym(library, "ca_context_play"));
+        cache = reinterpret_cast<decltype(&ca_context_cache)>(dlsym(library, "ca_context_cache"));
+        destroy = reinterpret_cast<decltype(&ca_context_destroy)>(dlsym(library, "ca_context_destroy"));
+        if (create == nullptr || changeProperties == nullptr || playEvent == nullptr || cache == nullptr
+            || destroy == nullptr || create(&context) != CA_SUCCESS) {
+            context = nullptr;
+            return;
+        }
+        changeProperties(context, CA_PROP_APPLICATION_NAME, "Karvell", nullptr);
+    }
+
+    ~Player()
+    {
+        if (context != nullptr)
+            destroy(context);
+        if (library != nullptr)
+            dlclose(library);
+    }
+
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    bool play()
+    {
+        if (context == nullptr)
+            return false;
+        if (event == nullptr)
+            event = firstKnownEvent();
+        return event != nullptr
+            && playEvent(context, 0, CA_PROP_EVENT_ID, event, CA_PROP_EVENT_DESCRIPTION, "A win", nullptr)
+            == CA_SUCCESS;
+    }
+
+    // Playing is asynchronous: a sound the theme lacks is reported to no one
+    // and simply not heard. Caching looks the sound up at once, and keeps it
+    // in the sound server for every later win.
+    const char* firstKnownEvent() const
+    {
+        for (const char* candidate : bellEvents)
+            if (cache(context, CA_PROP_EVENT_ID, candidate, nullptr) == CA_SUCCESS)
+                return candidate;
+        return nullptr;
+    }
+};
+
+DesktopAlert::DesktopAlert() = default;
+
+DesktopAlert::~DesktopAlert() = default;
+
+bool DesktopAlert::play()
+{
+    if (!player_)
+        player_ = std::make_unique<Player>();
+    return player_->play();
+}
+
+} // namespace karvell
