@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(form.autoFillBackground(), greyBackground);
         if (greyBackground)
             QCOMPARE(form.palette().color(QPalette::Window), QColor(karvellGrey));
-        // The icon follows the window's first frame.
-        QTRY_COMPARE(!form.windowIcon().isNull(), ownIcon);
+        // The icon is there before the window is mapped.
+        QCOMPARE(!form.windowIcon().isNull(), ownIcon);
         if (ownIcon)
             QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
     }

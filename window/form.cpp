@@ -8,10 +8,8 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QEvent>
 #include <QIcon>
 #include <QLabel>
-#include <QTimer>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,34 +29,6 @@ Qt::WindowFlags frameFlags(const WindowRecord& record)
         flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
-
-// Runs `action` once, as soon as the window's first frame has been painted.
-class AfterFirstFrame final : public QObject {
-public:
-    AfterFirstFrame(QWidget& window, std::function<void()> action)
-        : QObject(&window)
-        , action_(std::move(action))
-    {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // The paint is still under way; the action runs once it is flushed.
-            QTimer::singleShot(0, this, [this] {
-                action_();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> action_;
-};
 
 } // namespace
 
@@ -135,10 +105,10 @@ void Form::loadAndShow()
     const QSize outerSize(pixelsFromTwips(record_.width), pixelsFromTwips(record_.height));
     keepOuterSize(*this, outerSize, record_.frame == Frame::FixedSingle);
     move(place);
-    // Decoding the icon costs a fortieth of the start-up, and the window
-    // manager shows it whenever it comes, so the window's content goes first.
+    // Set before the window is mapped, so that the window manager never shows
+    // the toolkit's generic icon in its place.
     if (!record_.icon.empty())
-        new AfterFirstFrame(*this, [this] { setWindowIcon(iconOfWindow(record_)); });
+        setWindowIcon(iconOfWindow(record_));
     show();
 }
 
