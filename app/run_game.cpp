@@ -5,6 +5,7 @@
 #include "app/platform_choice.h"
 #include "game/clock_digit_source.h"
 #include "window/accessibility.h"
+#include "window/font_catalogue.h"
 #include "window/form.h"
 #include "window/system_bell.h"
 
@@ -37,6 +38,7 @@ void choosePlatform(int argc, char* argv[])
 int runGame(int argc, char* argv[], const Layout& layout, const std::function<void(Form&)>& afterShow)
 {
     choosePlatform(argc, argv);
+    narrowFontsToTheWindows();
     DisplayGuard displayGuard(argc > 0 ? argv[0] : "karvell");
     QApplication application(argc, argv);
     displayGuard.release();

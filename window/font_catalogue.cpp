@@ -1,0 +1,45 @@
+#include "window/font_catalogue.h"
+
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
+
+namespace karvell {
+namespace {
+
+// The large font's families (fonts.cpp) and the sans-serif that the window's
+// own font resolves to on Debian.
+constexpr char windowFontsOnly[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <selectfont>
+    <rejectfont><pattern/></rejectfont>
+    <acceptfont>
+      <pattern><patelt name="family"><string>Liberation Sans</string></patelt></pattern>
+      <pattern><patelt name="family"><string>DejaVu Sans</string></patelt></pattern>
+    </acceptfont>
+  </selectfont>
+</fontconfig>
+)";
+
+bool holdsAnyFont(FcConfig* config)
+{
+    const FcFontSet* fonts = FcConfigGetFonts(config, FcSetSystem);
+    return fonts != nullptr && fonts->nfont > 0;
+}
+
+} // namespace
+
+void narrowFontsToTheWindows()
+{
+    if (std::getenv("FONTCONFIG_FILE") != nullptr)
+        return;
+    FcConfig* config = FcInitLoadConfig();
+    if (config == nullptr)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(windowFontsOnly), FcFalse)
+        && FcConfigBuildFonts(config) && holdsAnyFont(config))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
+
+} // namespace karvell

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace karvell {
+
+// Narrows the fonts the toolkit will know of to the families the window draws
+// with, before the toolkit starts. Every caption is fixed Latin text that
+// these families hold, while the toolkit reads in every font installed,
+// which on a desktop with hundreds of fonts costs more than all the rest of
+// the start-up. The machine's font settings (hinting, substitutions) still
+// apply. A user's own FONTCONFIG_FILE is left alone, and where none of the
+// families is installed the fonts stay as they are.
+void narrowFontsToTheWindows();
+
+} // namespace karvell
