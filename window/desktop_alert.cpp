@@ -15,7 +15,8 @@ constexpr const char* bellEvents[] = {"bell-window-system", "bell"};
 
 // libcanberra is opened only when the first alert sounds: on X11 it is never
 // needed, and linking it would load it and the sound libraries it brings into
-// every start of the program.
+// every start of the program. Once opened it stays for the life of the
+// process, as a linked library would, with the sound server threads it runs.
 struct DesktopAlert::Player {
     void* library = nullptr;
     ca_context* context = nullptr;
@@ -47,8 +48,6 @@ struct DesktopAlert::Player {
     {
         if (context != nullptr)
             destroy(context);
-        if (library != nullptr)
-            dlclose(library);
     }
 
     Player(const Player&) = delete;

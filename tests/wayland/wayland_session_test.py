@@ -50,7 +50,7 @@ CLICKS = 100
 SOCKET = "karvell-test"
 # Samples of 16 bits: a bell rings far above this, silence stays at zero.
 SOUND_PEAK = 1000
-RECORD_SECONDS = 1.5
+RECORD_SECONDS = 3
 RATE = 22050
 
 
