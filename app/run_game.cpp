@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "app/run_game.h"
 
 #include "app/display_guard.h"
@@ -35,7 +38,7 @@ void choosePlatform(int argc, char* argv[])
 
 } // namespace
 
-int runGame(int argc, char* argv[], const Layout& layout, const std::function<void(Form&)>& afterShow)
+int runGame(int argc, char* argv[], const Layout& layout)
 {
     choosePlatform(argc, argv);
     narrowFontsToTheWindows();
@@ -48,8 +51,6 @@ int runGame(int argc, char* argv[], const Layout& layout, const std::function<vo
     Form form(layout);
     bindGameHandlers(form, digits, bell);
     form.loadAndShow();
-    if (afterShow)
-        afterShow(form);
     return QApplication::exec();
 }
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """Draws coins.svg, the pile of gold coins a win shows: nine coins in a
 leaning stack on the right and two lying at the lower left, on a transparent
 ground. Run it to regenerate the drawing after changing the numbers here."""

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 # Rebuilds smiley.ico from smiley.svg: two 32 x 32 images, one with 16 colours
 # and one with 256, each with an on/off transparency mask. The result is
 # committed, so building the program needs none of these tools.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """The PASS and FAIL lines that the tests run as scripts print, and their tally."""
 
 failures = []

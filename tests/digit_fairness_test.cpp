@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "game/clock_digit_source.h"
 #include "game/digit.h"
 #include "support/seeded_clock_source.h"

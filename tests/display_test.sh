@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 # Checks how a program meets the display coming and going: with no display it
 # says so in one line and exits with status 1; any other failure to start is
 # given in the toolkit's words; when the X server goes away

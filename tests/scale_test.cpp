@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "support/build_rows.h"
 #include "support/expected_windows.h"
 #include "support/ink_bounds.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """Reads a running game's window the way a screen reader does: through AT-SPI,
 from another process, on an X server of the test's own. Checks that the
 buttons read as push buttons, the reels as labels named after their place

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "game/spin.h"
 #include "support/scripted_digits.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "game/clock_digit_source.h"
 #include "tools/rng_collect.h"
 

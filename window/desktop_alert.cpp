@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "window/desktop_alert.h"
 
 #include <canberra.h>

@@ -1,6 +1,8 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "window/font_catalogue.h"
 
-#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 
 namespace karvell {
@@ -31,8 +33,6 @@ bool holdsAnyFont(FcConfig* config)
 
 void narrowFontsToTheWindows()
 {
-    if (std::getenv("FONTCONFIG_FILE") != nullptr)
-        return;
     FcConfig* config = FcInitLoadConfig();
     if (config == nullptr)
         return;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 namespace karvell {
@@ -7,8 +10,8 @@ namespace karvell {
 // these families hold, while the toolkit reads in every font installed,
 // which on a desktop with hundreds of fonts costs more than all the rest of
 // the start-up. The machine's font settings (hinting, substitutions) still
-// apply. A user's own FONTCONFIG_FILE is left alone, and where none of the
-// families is installed the fonts stay as they are.
+// apply, a FONTCONFIG_FILE of the user's included. Where none of the families
+// is installed the fonts stay as they are.
 void narrowFontsToTheWindows();
 
 } // namespace karvell

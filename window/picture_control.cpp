@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "window/picture_control.h"
 
 #include <QPainter>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """Where each program's window and controls should be, from its layout table.
 
 The layout tables in window/ store places and sizes in twips; at 96 dots per

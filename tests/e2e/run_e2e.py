@@ -1,12 +1,17 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """End-to-end checks of karvell or gorvanta as a user meets them.
 
-Starts the real program, unchanged, on a private Xvfb server under Openbox,
-drives it with real pointer and key events and judges only what the X server
-sees: properties, geometry, pixels, repaints and bells. Prints one line per
-check; on failure keeps screenshots and logs and says where.
+Starts the real program, unchanged, on a private Xvfb server under a window
+manager (window_managers.py), drives it with real pointer and key events and
+judges only what the X server sees: properties, geometry, pixels, repaints
+and bells. Prints one line per check, and one per entry of the manager's
+policy that stands in for a check; on failure keeps screenshots and logs and
+says where.
 
-    run_e2e.py NAME PROGRAM --probe XPROBE --openbox-rc RC [--scratch DIR]
+    run_e2e.py NAME PROGRAM --probe XPROBE [--wm MANAGER] [--scratch DIR]
 """
 
 import argparse
@@ -22,34 +27,27 @@ import time
 sys.dont_write_bytecode = True
 
 from layouts import LAYOUTS, Rect  # noqa: E402
+from report import Report  # noqa: E402
+from title_bar import title_buttons  # noqa: E402
+from window_managers import (BUTTON_HINTS, CLOSE_KEY, FIXED_SIZE_ACTIONS, FIXED_SIZE_MAXIMISE,  # noqa: E402
+                             FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS, MINIMISE_ACTION)
 from xsession import Game, ProbeError, Session, exit_cleanly_on_signals  # noqa: E402
 
 WIN_CHANCE = 1 - 0.9**3
+# The long click series measures the game's share of wins, which no window
+# manager changes, so it runs under the reference manager alone; the others
+# get a series long enough for what they could upset: one bell per win, the
+# picture after each click.
+REFERENCE_WM = "openbox"
 CLICKS = 300
+SHORT_CLICKS = 60
+SETTLED_MS = 1000
 BURST = 300
 IDLE_MS = 3000
 PLACE_TOLERANCE = 2
 MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 MWM_FUNCTIONS, MWM_DECORATIONS = 1, 2
 MWM_ALL, MWM_CLOSE, MWM_DECOR_MINIMISE, MWM_DECOR_MAXIMISE = 0x1, 0x20, 0x20, 0x40
-
-
-class Report:
-    def __init__(self, program, session):
-        self.program = program
-        self.session = session
-        self.passed = 0
-        self.failed = 0
-        self.stats = None  # wins, clicks and bells of the click series
-
-    def check(self, ok, what, seen=None):
-        verdict = "PASS" if ok else "FAIL"
-        print(f"{verdict} {self.program}: {what}" + (f" [{seen}]" if seen is not None else ""), flush=True)
-        if ok:
-            self.passed += 1
-        else:
-            self.failed += 1
-            self.session.snapshot(f"fail-{self.failed}")
 
 
 def binomial_range(n, p, tail=0.0005):
@@ -119,24 +117,33 @@ def wait_active(game):
     return poll(lambda: int(game.session.ask("active")[0], 0) == int(game.window, 0))
 
 
-def leftover_windows(session):
+def leftover_windows(game):
+    session = game.session
+
     def remaining():
-        return session.ask("clients") + [w for w in session.ask("viewable") if w not in session.own_windows]
+        return session.ask("clients") + [w for w in session.ask("viewable") if w not in game.windows_before]
 
     poll(lambda: not remaining(), seconds=3)
     return remaining()
 
 
-def ends_cleanly(report, game, how):
+def ends_cleanly(report, game, how, behaviour=None):
     status = game.wait_exit(10)
-    left = leftover_windows(game.session)
-    report.check(status == 0 and not left, f"{how} ends the program with status 0 and leaves no window",
-                 f"status {status}, windows left: {' '.join(left) or 'none'}")
+    left = leftover_windows(game)
+    report.check_or_record(behaviour, status == 0 and not left,
+                           f"{how} ends the program with status 0 and leaves no window",
+                           f"status {status}, windows left: {' '.join(left) or 'none'}")
 
 
 def maximise(game):
     game.session.ask(f"maximise {game.window}")
     poll(lambda: MAXIMISED <= set(game.session.ask(f"atoms {game.window} _NET_WM_STATE")))
+    # Some managers set the state before they resize the window, and a slow
+    # build paints the grown window a while later: its far corner stays the
+    # server's black until then.
+    game.wait_steady()
+    corner = Rect(game.client.w - 8, game.client.h - 8, 8, 8)
+    poll(lambda: game.stats(corner)["dark"] == 0)
     game.settle()
     game.refresh()
 
@@ -148,8 +155,19 @@ def check_window(report, game):
     title = " ".join(session.ask(f"title {window}"))
     report.check(title == "Form1", 'title is "Form1"', f'"{title}"')
     frame = game.refresh()
+    client = game.client
+    report.check_or_record(FRAME_EXTENTS, game.extents_set and close_to(game.frame_window, frame),
+                           "the manager sets _NET_FRAME_EXTENTS, and they match its frame window",
+                           f"extents {game.extents if game.extents_set else 'none'}, "
+                           f"frame window {describe(game.frame_window)}")
     report.check(close_to(frame, layout.frame), f"frame at {describe(layout.frame)} outer, frame included",
-                 f"{describe(frame)}, client {describe(game.client)} + extents {game.extents}")
+                 f"{describe(frame)}, client {describe(client)} + extents {game.extents}")
+    game.wait_quiet(SETTLED_MS)
+    later = game.refresh()
+    report.check(later == frame and game.client == client,
+                 f"no jump: frame and client as first settled {SETTLED_MS / 1000:g} s later",
+                 f"first {describe(frame)} client {client.w}x{client.h}, "
+                 f"then {describe(later)} client {game.client.w}x{game.client.h}")
 
     actions = set(session.ask(f"atoms {window} _NET_WM_ALLOWED_ACTIONS"))
     resizing = {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
@@ -158,8 +176,12 @@ def check_window(report, game):
         report.check(min_w == max_w == game.client.w and min_h == max_h == game.client.h,
                      "size hints fix the size: minimum = maximum = client size",
                      f"min {min_w}x{min_h}, max {max_w}x{max_h}, client {game.client.w}x{game.client.h}")
-        report.check("_NET_WM_ACTION_CLOSE" in actions and not actions & resizing,
-                     "allowed actions offer close, neither resize nor maximise", " ".join(sorted(actions)))
+        report.check("_NET_WM_ACTION_CLOSE" in actions, "allowed actions offer close", " ".join(sorted(actions)))
+        report.check_or_record(FIXED_SIZE_ACTIONS, not actions & resizing,
+                               "allowed actions offer neither resize nor maximise", " ".join(sorted(actions)))
+        report.check_or_record(MINIMISE_ACTION, "_NET_WM_ACTION_MINIMIZE" not in actions,
+                               "allowed actions leave minimise out, as the Motif functions do",
+                               " ".join(sorted(actions)))
         flags, functions, decorations = (session.ask_ints(f"cards {window} _MOTIF_WM_HINTS") + [0, 0, 0])[:3]
 
         def has(field, bit):  # with the "all" bit set, the bits listed are the ones taken away
@@ -174,6 +196,24 @@ def check_window(report, game):
         report.check((max_w == 0 or max_w > min_w) and (max_h == 0 or max_h > min_h) and resizing <= actions,
                      "resizable: no fixed size hints, resize and maximise offered",
                      f"min {min_w}x{min_h}, max {max_w}x{max_h}; {' '.join(sorted(actions))}")
+
+
+def describe_buttons(buttons):
+    return f"{len(buttons)}: " + ", ".join(f"{b.w}x{b.h} at {b.x},{b.y}" for b in buttons) if buttons else "none"
+
+
+def check_title_buttons(report, game):
+    """The buttons right of the title, counted on the screen: close alone
+    where the Motif hints ask for no minimise and maximise, all three where
+    they ask for everything."""
+    buttons = poll(lambda: title_buttons(game.session, game.frame, game.extents), seconds=2)
+    if game.layout.fixed_size:
+        report.check_or_record(BUTTON_HINTS, len(buttons) == 1,
+                               "title bar: one button, the close box, as the Motif hints ask",
+                               describe_buttons(buttons))
+    else:
+        report.check(len(buttons) >= 3, "title bar: minimise, maximise and close buttons (three or more)",
+                     describe_buttons(buttons))
 
 
 def read_icons(game):
@@ -206,17 +246,26 @@ def check_icon(report, game):
 def check_resizing(report, game):
     session, window = game.session, game.window
     if game.layout.fixed_size:
-        requests = [("XResizeWindow", f"resize {window} 700 500"),
-                    ("_NET_MOVERESIZE_WINDOW", f"net-resize {window} 640 440"),
-                    ("_NET_WM_STATE maximise", f"maximise {window}")]
-        for name, command in requests:
+        requests = [("XResizeWindow", f"resize {window} 700 500", FIXED_SIZE_RESIZE),
+                    ("_NET_MOVERESIZE_WINDOW", f"net-resize {window} 640 440", FIXED_SIZE_RESIZE),
+                    ("_NET_WM_STATE maximise", f"maximise {window}", FIXED_SIZE_MAXIMISE)]
+        for name, command, behaviour in requests:
             before = game.refresh()
+            client = game.client
             session.ask(command)
             game.wait_quiet(500)
             after = game.refresh()
             state = set(session.ask(f"atoms {window} _NET_WM_STATE"))
-            report.check(after == before and not state & MAXIMISED, f"{name} request refused: frame stays as it was",
-                         f"before {describe(before)}, after {describe(after)}, state {' '.join(state) or 'none'}")
+            report.check_or_record(behaviour, after == before and not state & MAXIMISED,
+                                   f"{name} request refused: frame stays as it was",
+                                   f"before {describe(before)}, after {describe(after)}, "
+                                   f"state {' '.join(sorted(state)) or 'none'}")
+            if after != before and not state & MAXIMISED:
+                # A manager that granted the request grants this one too:
+                # the checks that follow want the stored size.
+                session.ask(f"resize {window} {client.w} {client.h}")
+                poll(lambda: game.refresh() == before, seconds=3)
+                game.settle(first_ms=500)
         return
 
     session.ask(f"resize {window} 640 480")
@@ -266,10 +315,10 @@ def check_first_sight(report, game):
 
 # --- play -----------------------------------------------------------------------------------------
 
-def check_clicks(report, game):
+def check_clicks(report, game, clicks):
     bells = game.bells()
     wins, doubles, mismatches = 0, [], []
-    for click in range(1, CLICKS + 1):
+    for click in range(1, clicks + 1):
         repainted = game.press(game.layout.start)
         now = game.bells()
         rang, bells = now - bells, now
@@ -279,16 +328,16 @@ def check_clicks(report, game):
             doubles.append(click)
         if not repainted or state not in ("shown", "hidden") or (state == "shown") != (rang > 0):
             mismatches.append(f"#{click}: {rang} bell(s), picture {state}" + ("" if repainted else ", no repaint"))
-    report.stats = (wins, CLICKS, bells)
-    report.check(not mismatches, f"{CLICKS} clicks on START: coin picture shown exactly after the clicks that rang",
+    report.stats = (wins, clicks, bells)
+    report.check(not mismatches, f"{clicks} clicks on START: coin picture shown exactly after the clicks that rang",
                  f"{wins} ringing clicks" + (f"; {len(mismatches)} not so: {'; '.join(mismatches[:5])}"
                                              if mismatches else ""))
-    report.check(not doubles, f"{CLICKS} clicks on START: never two bells for one click",
+    report.check(not doubles, f"{clicks} clicks on START: never two bells for one click",
                  f"clicks with more: {doubles[:10]}" if doubles else f"{bells} bells in all")
-    low, high = binomial_range(CLICKS, WIN_CHANCE)
+    low, high = binomial_range(clicks, WIN_CHANCE)
     report.check(low <= wins <= high,
-                 f"{CLICKS} clicks on START: win share inside the 99.9 % range {low}..{high} for 1-0.9^3 = 0.271",
-                 f"{wins}/{CLICKS} = {wins / CLICKS:.3f}")
+                 f"{clicks} clicks on START: win share inside the 99.9 % range {low}..{high} for 1-0.9^3 = 0.271",
+                 f"{wins}/{clicks} = {wins / clicks:.3f}")
     game.session.snapshot("after-clicks")
 
 
@@ -315,10 +364,11 @@ def check_burst_and_idle(report, game):
 def main_scenario(report, game):
     game.session.snapshot("started", game.frame)
     check_window(report, game)
+    check_title_buttons(report, game)
     check_icon(report, game)
     check_resizing(report, game)
     check_first_sight(report, game)
-    check_clicks(report, game)
+    check_clicks(report, game, CLICKS if report.manager.name == REFERENCE_WM else SHORT_CLICKS)
     check_burst_and_idle(report, game)
     game.click_and_leave(game.layout.fine)
     ends_cleanly(report, game, "FINE")
@@ -327,7 +377,7 @@ def main_scenario(report, game):
 def keyboard_scenario(report, game):
     if not game.layout.fixed_size:
         maximise(game)  # so that every reel shows
-    report.check(bool(wait_active(game)), "keyboard: the new window has the focus")
+    report.check_or_record(FOCUS_NEW, bool(wait_active(game)), "keyboard: the new window has the focus")
     game.key("space")
     game.settle()
     ink = [game.stats(reel.inset(2))["dark"] for reel in game.layout.reels]
@@ -368,15 +418,31 @@ def no_session_bus_scenario(report, game):
     win_then_fine(report, game, "no session bus: ")
 
 
+def close_box_scenario(report, game):
+    buttons = poll(lambda: title_buttons(game.session, game.refresh(), game.extents), seconds=2)
+    if not buttons:
+        report.check(False, "the close box: a button at the right of the title bar to click")
+        return
+    x, y = buttons[0].centre()
+    game.session.ask(f"click {x} {y}")
+    ends_cleanly(report, game, f"a click on the close box (at {x},{y})")
+
+
+def net_close_scenario(report, game):
+    game.session.ask(f"net-close {game.window}")
+    ends_cleanly(report, game, "a task bar's close (_NET_CLOSE_WINDOW)")
+
+
 def delete_window_scenario(report, game):
     game.session.ask(f"delete {game.window}")
     ends_cleanly(report, game, "the window manager's close (WM_DELETE_WINDOW)")
 
 
-def alt_f4_scenario(report, game):
+def close_key_scenario(report, game):
     wait_active(game)
-    game.key("alt+F4")
-    ends_cleanly(report, game, "Alt+F4")
+    key = report.manager.close_key
+    game.key(key)
+    ends_cleanly(report, game, f"the manager's close key, {key},", CLOSE_KEY)
 
 
 def without_session_bus(env):
@@ -385,12 +451,13 @@ def without_session_bus(env):
 
 # Each scenario, with what it changes in the session's environment for the program.
 SCENARIOS = [(main_scenario, None), (keyboard_scenario, None), (fine_after_win_scenario, None),
-             (delete_window_scenario, None), (alt_f4_scenario, None), (no_session_bus_scenario, without_session_bus)]
+             (close_box_scenario, None), (net_close_scenario, None), (delete_window_scenario, None),
+             (close_key_scenario, None), (no_session_bus_scenario, without_session_bus)]
 
 
 def run(args, scratch):
     layout = LAYOUTS[args.name]
-    with Session(scratch, args.openbox_rc, args.probe) as session:
+    with Session(scratch, None, args.probe, wm=args.wm) as session:
         report = Report(args.name, session)
         for scenario, environment in SCENARIOS:
             game = None
@@ -413,31 +480,33 @@ def main():
     parser.add_argument("name", choices=sorted(LAYOUTS))
     parser.add_argument("program")
     parser.add_argument("--probe", required=True)
-    parser.add_argument("--openbox-rc", required=True)
+    parser.add_argument("--wm", choices=sorted(MANAGERS), default=REFERENCE_WM, help="the window manager")
     parser.add_argument("--scratch", default=tempfile.gettempdir(), help="where the run's scratch folder goes")
     args = parser.parse_args()
     exit_cleanly_on_signals()
 
     os.makedirs(args.scratch, exist_ok=True)
-    scratch = tempfile.mkdtemp(prefix=f"e2e-{args.name}-", dir=args.scratch)
+    scratch = tempfile.mkdtemp(prefix=f"e2e-{args.name}-{args.wm}-", dir=args.scratch)
     started = time.monotonic()
     report = None
     try:
         report = run(args, scratch)
     except (ProbeError, OSError, RuntimeError) as error:
-        print(f"FAIL {args.name}: X session starts (Xvfb, Openbox, probe) [{error}]", flush=True)
+        print(f"FAIL {args.name} under {args.wm}: X session starts (Xvfb, bus, {args.wm}, probe) [{error}]",
+              flush=True)
     finally:
         elapsed = time.monotonic() - started
         ok = report is not None and report.failed == 0
         if report is not None:
             if report.stats:
                 wins, clicks, bells = report.stats
-                print(f"{args.name}: {wins} wins in {clicks} clicks ({wins / clicks:.3f}), {bells} bells since start")
-            print(f"{args.name}: {report.passed} checks passed, {report.failed} failed in {elapsed:.0f} s")
+                print(f"{report.label}: {wins} wins in {clicks} clicks ({wins / clicks:.3f}), "
+                      f"{bells} bells since start")
+            print(report.summary(elapsed))
         if ok:
             shutil.rmtree(scratch, ignore_errors=True)
         else:
-            print(f"{args.name}: screenshots and logs kept in {scratch}", flush=True)
+            print(f"{args.name} under {args.wm}: screenshots and logs kept in {scratch}", flush=True)
     return 0 if ok else 1
 
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 /*
  * The end-to-end tests' one connection to the X server. It reads commands,
  * one a line, on standard input and answers each with one line on standard
@@ -8,12 +11,14 @@
  *
  * Commands (W is a window id, decimal or 0x-hex; "root" names the root):
  *   wait-wm MS                  until a window manager announces itself
- *   wait-client PID MS          until a managed, framed, viewable window of PID
+ *   wait-client PID MS          until a managed, viewable window of PID, then
+ *                               briefly for its frame extents
  *   clients                     the window manager's client list
  *   viewable                    the root's viewable children
  *   active                      the active window
  *   title W                     _NET_WM_NAME, else WM_NAME
  *   geom W                      client x y on the root, width height, frame extents l r t b
+ *   frame W                     x y width height of the root's child that holds W
  *   size-hints W                min w h, max w h (0 where not set)
  *   atoms W PROP                the names in an atom-list property
  *   cards W PROP                the values of a 32-bit property
@@ -27,7 +32,11 @@
  *   resize W WIDTH HEIGHT       XResizeWindow
  *   net-resize W WIDTH HEIGHT   _NET_MOVERESIZE_WINDOW with width and height only
  *   maximise W                  _NET_WM_STATE add both maximised states
+ *   net-close W                 _NET_CLOSE_WINDOW, as a task bar asks to close
  *   delete W                    WM_PROTOCOLS / WM_DELETE_WINDOW client message
+ *   ping W MS                   _NET_WM_PING, and the wait for its answer: once
+ *                               it comes, the client has handled every event
+ *                               the server sent it before
  *   watch W                     start counting repaints (DAMAGE) of W
  *   settle FIRST_MS QUIET_MS    wait up to FIRST_MS for a repaint after the last
  *                               input or request, then until none for QUIET_MS;
@@ -54,6 +63,7 @@
 
 static Display* dpy;
 static Window root;
+static Window timeWindow; /* an unmapped window of the probe's own, for reading the server's time */
 static int xkbEventBase;
 static int damageEventBase;
 static Damage damage;
@@ -61,6 +71,7 @@ static long bells;
 static long repaints;
 static long repaintsBeforeAct; /* the count when the last input or request went out */
 static int xErrors;
+static Time lastPong; /* the timestamp of the last _NET_WM_PING a client answered */
 
 static int onXError(Display* display, XErrorEvent* event)
 {
@@ -93,6 +104,10 @@ static void handle(XEvent* event)
         ++bells;
     else if (damage && event->type == damageEventBase + XDamageNotify)
         ++repaints;
+    else if (event->type == ClientMessage && event->xclient.format == 32
+        && event->xclient.message_type == XInternAtom(dpy, "WM_PROTOCOLS", False)
+        && (Atom)event->xclient.data.l[0] == XInternAtom(dpy, "_NET_WM_PING", False))
+        lastPong = (Time)event->xclient.data.l[1];
 }
 
 static void drain(void)
@@ -128,6 +143,17 @@ static void markAct(void)
 {
     drain();
     repaintsBeforeAct = repaints;
+}
+
+/* The server's time now, as the timestamp of a property change on the probe's
+ * own window: managers ignore, or complain of, requests that carry none. */
+static Time serverTime(void)
+{
+    const Atom name = XInternAtom(dpy, "_XPROBE_CLOCK", False);
+    XChangeProperty(dpy, timeWindow, name, XA_STRING, 8, PropModeAppend, NULL, 0);
+    XEvent event;
+    XWindowEvent(dpy, timeWindow, PropertyChangeMask, &event);
+    return event.xproperty.time;
 }
 
 static Window parseWindow(const char* text)
@@ -210,27 +236,39 @@ static void waitWm(long ms)
     reply("err no window manager after %ld ms", ms);
 }
 
+static Window viewableClientOf(long pid)
+{
+    Window* windows = NULL;
+    Window found = None;
+    const int count = clientList(&windows);
+    for (int i = 0; i < count && found == None; ++i)
+        if (cardinalOf(windows[i], "_NET_WM_PID") == pid && isViewable(windows[i]))
+            found = windows[i];
+    if (windows)
+        XFree(windows);
+    return found;
+}
+
+/* A manager may set the frame extents a little after it shows the window, or
+ * never; the wait for them is short, and what the frame then is the driver
+ * judges. */
+#define EXTENTS_GRACE_MS 1000
+
 static void waitClient(long pid, long ms)
 {
     const long end = nowMs() + ms;
-    while (nowMs() < end) {
-        Window* windows = NULL;
-        const int count = clientList(&windows);
-        for (int i = 0; i < count; ++i) {
-            long extents[4];
-            if (cardinalOf(windows[i], "_NET_WM_PID") == pid && isViewable(windows[i])
-                && frameExtents(windows[i], extents)) {
-                const Window found = windows[i];
-                XFree(windows);
-                reply("ok 0x%lx", (unsigned long)found);
-                return;
-            }
-        }
-        if (windows)
-            XFree(windows);
+    Window found = None;
+    while ((found = viewableClientOf(pid)) == None && nowMs() < end)
         pump(20, -1);
+    if (found == None) {
+        reply("err no window of process %ld after %ld ms", pid, ms);
+        return;
     }
-    reply("err no window of process %ld after %ld ms", pid, ms);
+    const long extentsEnd = nowMs() + EXTENTS_GRACE_MS;
+    long extents[4];
+    while (!frameExtents(found, extents) && nowMs() < extentsEnd)
+        pump(20, -1);
+    reply("ok 0x%lx", (unsigned long)found);
 }
 
 static void listClients(void)
@@ -285,6 +323,28 @@ static void geometry(Window window)
     frameExtents(window, extents);
     reply("ok %d %d %d %d %ld %ld %ld %ld", x, y, attributes.width, attributes.height, extents[0], extents[1],
         extents[2], extents[3]);
+}
+
+/* The manager's frame as the server holds it: the window among the root's
+ * children that W is, or lies inside. */
+static void frameWindow(Window window)
+{
+    Window top = window, rootReturn, parent = None, *children = NULL;
+    unsigned int count = 0;
+    while (XQueryTree(dpy, top, &rootReturn, &parent, &children, &count)) {
+        if (children)
+            XFree(children);
+        if (parent == root || parent == None)
+            break;
+        top = parent;
+    }
+    XWindowAttributes attributes;
+    if (parent != root || !XGetWindowAttributes(dpy, top, &attributes)) {
+        reply("err no such window");
+        return;
+    }
+    const int border = attributes.border_width;
+    reply("ok %d %d %d %d", attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
 }
 
 static void sizeHints(Window window)
@@ -455,7 +515,10 @@ static void burst(int x, int y, long count)
 }
 
 /* Presses every key of a combination such as "alt+F4" in order and releases
- * them in reverse. */
+ * them in reverse, each a typist's beat after the one before: Metacity now
+ * and then dies of a close key whose release comes at once with its press,
+ * while the closing program tears its windows down, as no hand types. */
+#define KEY_GAP_MS 150
 static void key(char* combo)
 {
     KeyCode codes[8];
@@ -474,11 +537,13 @@ static void key(char* combo)
         }
         codes[count++] = code;
     }
-    for (int i = 0; i < count; ++i)
-        XTestFakeKeyEvent(dpy, codes[i], True, CurrentTime);
-    for (int i = count - 1; i >= 0; --i)
-        XTestFakeKeyEvent(dpy, codes[i], False, CurrentTime);
-    XSync(dpy, False);
+    for (int i = 0; i < 2 * count; ++i) {
+        const int down = i < count;
+        XTestFakeKeyEvent(dpy, codes[down ? i : 2 * count - 1 - i], down, CurrentTime);
+        XSync(dpy, False);
+        if (i + 1 < 2 * count)
+            pump(KEY_GAP_MS, -1);
+    }
     reply("ok");
 }
 
@@ -508,9 +573,31 @@ static void deleteWindow(Window window)
     event.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
     event.xclient.format = 32;
     event.xclient.data.l[0] = (long)XInternAtom(dpy, "WM_DELETE_WINDOW", False);
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[1] = (long)serverTime();
     XSendEvent(dpy, window, False, NoEventMask, &event);
     XSync(dpy, False);
+}
+
+static void ping(Window window, long ms)
+{
+    XEvent event;
+    memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(dpy, "_NET_WM_PING", False);
+    const Time sent = serverTime();
+    event.xclient.data.l[1] = (long)sent;
+    event.xclient.data.l[2] = (long)window;
+    XSendEvent(dpy, window, False, NoEventMask, &event);
+    const long end = nowMs() + ms;
+    while (lastPong != sent && nowMs() < end)
+        pump(10, -1);
+    if (lastPong == sent)
+        reply("ok");
+    else
+        reply("err no answer to a ping within %ld ms", ms);
 }
 
 static void watch(Window window)
@@ -584,6 +671,11 @@ static void runTitle(char** a)
 static void runGeom(char** a)
 {
     geometry(parseWindow(a[0]));
+}
+
+static void runFrame(char** a)
+{
+    frameWindow(parseWindow(a[0]));
 }
 
 static void runSizeHints(char** a)
@@ -676,10 +768,22 @@ static void runMaximise(char** a)
     reply("ok");
 }
 
+static void runNetClose(char** a)
+{
+    /* Source indication 2: a pager or task bar, acting for the user. */
+    sendToRoot(parseWindow(a[0]), "_NET_CLOSE_WINDOW", (long)serverTime(), 2, 0, 0, 0);
+    reply("ok");
+}
+
 static void runDelete(char** a)
 {
     deleteWindow(parseWindow(a[0]));
     reply("ok");
+}
+
+static void runPing(char** a)
+{
+    ping(parseWindow(a[0]), atol(a[1]));
 }
 
 static void runWatch(char** a)
@@ -723,6 +827,7 @@ static const struct Command {
     {"active", 0, 0, runActive},
     {"title", 1, 0, runTitle},
     {"geom", 1, 0, runGeom},
+    {"frame", 1, 0, runFrame},
     {"size-hints", 1, 0, runSizeHints},
     {"atoms", 2, 0, runAtoms},
     {"cards", 2, 0, runCards},
@@ -738,7 +843,9 @@ static const struct Command {
     {"resize", 3, 1, runResize},
     {"net-resize", 3, 1, runNetResize},
     {"maximise", 1, 1, runMaximise},
+    {"net-close", 1, 1, runNetClose},
     {"delete", 1, 1, runDelete},
+    {"ping", 2, 0, runPing},
     {"watch", 1, 0, runWatch},
     {"settle", 2, 0, runSettle},
     {"quiet", 1, 0, runQuiet},
@@ -771,7 +878,10 @@ int main(void)
         fprintf(stderr, "xprobe: the server lacks XKB, DAMAGE or XTEST\n");
         return 1;
     }
-    XSelectInput(dpy, root, SubstructureNotifyMask | PropertyChangeMask);
+    /* StructureNotify too, for the answers to pings, which clients send to the root. */
+    XSelectInput(dpy, root, StructureNotifyMask | SubstructureNotifyMask | PropertyChangeMask);
+    timeWindow = XCreateSimpleWindow(dpy, root, -1, -1, 1, 1, 0, 0, 0);
+    XSelectInput(dpy, timeWindow, PropertyChangeMask);
     drain();
 
     char line[512];

@@ -1,8 +1,12 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """A private X session for the end-to-end tests and the README's screenshots.
 
 One Session is one Xvfb server on a free display, a session bus of its own,
-Openbox with the tests' own configuration, and the probe (xprobe.c), through
-which everything is done to and read from the server. Every process started here runs in a process group
+a window manager (Openbox unless told otherwise) with the tests' own
+configuration, and the probe (xprobe.c), through which everything is done to
+and read from the server. Every process started here runs in a process group
 of its own and is killed by the kernel should this driver die, so that nothing
 outlives a run, however it ends.
 """
@@ -11,9 +15,11 @@ import os
 import struct
 import subprocess
 import sys
+import time
 import zlib
 
 from layouts import Rect
+from window_managers import MANAGERS
 
 # Servers are started and processes ended by the helper that the other tests
 # and the benchmarks share.
@@ -54,13 +60,29 @@ def read_ppm(path):
     return int(width), int(height), pixels
 
 
+def hold_still(read, steady_s, limit_s=5.0, step_s=0.05):
+    """Reads until what read() answers has stayed the same for steady_s, or
+    limit_s has passed; answers the last reading."""
+    deadline = time.monotonic() + limit_s
+    seen, since = read(), time.monotonic()
+    while time.monotonic() < deadline and time.monotonic() - since < steady_s:
+        time.sleep(step_s)
+        now = read()
+        if now != seen:
+            seen, since = now, time.monotonic()
+    return seen
+
+
 class Session:
-    def __init__(self, scratch, openbox_rc, probe, screen="1280x1024x24"):
+    def __init__(self, scratch, wm_config, probe, screen="1280x1024x24", wm="openbox"):
+        """wm names a manager of window_managers.MANAGERS; wm_config is its
+        configuration file, None for the one beside the suite."""
         self.scratch = scratch
-        self.openbox_rc = openbox_rc
+        self.manager = MANAGERS[wm]
+        self.wm_config = wm_config
         self.probe_path = probe
         self.screen = screen
-        self.xvfb = self.bus = self.openbox = self.probe = None
+        self.xvfb = self.bus = self.wm = self.probe = None
         self.programs = []
         self.snapshots = []
         self.env = None
@@ -100,15 +122,17 @@ class Session:
             os.path.join(self.scratch, "dbus.log"), "address", env=self.env)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
-        self.openbox = self._spawn(["openbox", "--sm-disable", "--config-file", self.openbox_rc], "openbox.log",
-                                   env=self.env)
+        self.wm = self._spawn(self.manager.command(self.env["XDG_CONFIG_HOME"], self.wm_config),
+                              f"{self.manager.name}.log", env=dict(self.env, **self.manager.env))
         with open(os.path.join(self.scratch, "probe.log"), "ab") as log:
             self.probe = subprocess.Popen([self.probe_path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                           stderr=log, env=self.env, text=True, bufsize=1,
                                           start_new_session=True, preexec_fn=die_with_parent)
         self.ask("wait-wm 20000")
-        # The window manager's own windows, which every later look at the screen leaves aside.
-        self.own_windows = set(self.ask("viewable"))
+        # Some managers show windows of their own, or briefly a status
+        # window, a little after they announce themselves; the programs
+        # start once the screen holds still.
+        hold_still(lambda: set(self.ask("viewable")), steady_s=1.0)
 
     @property
     def display(self):
@@ -169,7 +193,7 @@ class Session:
             except subprocess.TimeoutExpired:
                 pass
         stop(self.probe)
-        stop(self.openbox)
+        stop(self.wm)
         stop(self.bus)
         stop(self.xvfb)
 
@@ -180,19 +204,40 @@ class Game:
     def __init__(self, session, path, layout, env=None):
         self.session = session
         self.layout = layout
+        # What was on the screen before, the window manager's own windows
+        # among it (some of which it shows only a while after it starts).
+        self.windows_before = set(session.ask("viewable"))
         self.process = session.start_program(path, env)
         self.window = session.ask(f"wait-client {self.process.pid} 30000")[0]
         session.ask(f"watch {self.window}")
-        self.refresh()
-        # Let the first paint and the window manager's settling finish.
+        # Let the first paint and the window manager's settling finish. The
+        # program fits its client to the frame once it has read the frame
+        # extents, which a slow build on a busy machine may do well after its
+        # first paint; its answer to a ping says it has.
         self.settle(first_ms=500)
+        session.ask(f"ping {self.window} 10000")
+        self.wait_steady()
+
+    def wait_steady(self):
+        """Waits until the frame and client have held still for half a second."""
+        hold_still(lambda: (self.refresh(), self.client), steady_s=0.5)
+        return self.frame
 
     def refresh(self):
+        """Reads the client's place and size and the frame's, from
+        _NET_FRAME_EXTENTS where the manager sets them, else from the window
+        that the manager frames the client with."""
         x, y, w, h, left, right, top, bottom = self.session.ask_ints(f"geom {self.window}")
         self.origin = (x, y)
         self.client = Rect(0, 0, w, h)
-        self.extents = (left, right, top, bottom)
-        self.frame = Rect(x - left, y - top, w + left + right, h + top + bottom)
+        self.extents_set = bool(self.session.ask(f"cards {self.window} _NET_FRAME_EXTENTS"))
+        self.frame_window = Rect(*self.session.ask_ints(f"frame {self.window}"))
+        if self.extents_set:
+            self.frame = Rect(x - left, y - top, w + left + right, h + top + bottom)
+        else:
+            self.frame = self.frame_window
+        f = self.frame
+        self.extents = (x - f.x, f.right - x - w, y - f.y, f.bottom - y - h)
         return self.frame
 
     def settle(self, first_ms=FIRST_REPAINT_MS):

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 #include "support/build_rows.h"
 
 #include "window/gorvanta_layout.h"

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 # Runs a command on an X server of its own whose resources set Xft.dpi, as a
 # desktop set to larger text does; the toolkit reads the resource when the
 # program starts and scales every window by it over 96 dots per inch.

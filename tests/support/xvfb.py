@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """An Xvfb server of one's own, on the first free display, for the tests and
 the benchmarks.
 

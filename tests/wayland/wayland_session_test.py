@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """A program in a Wayland session, on a real compositor the test starts:
 Weston's headless backend, with Xwayland or without.
 

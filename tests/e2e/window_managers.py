@@ -1,0 +1,80 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""The window managers the end-to-end suite runs the programs under: how each
+is started so that it runs quietly and the same way every time (no
+compositing, no session management, a fixed theme, its settings from this
+folder and nothing of the user's), and its policy, what it does with the
+hints the programs give where that differs from what the programs ask.
+
+A policy entry names one behaviour the suite checks, by one of the keys
+below, and says in words what the manager does instead. The suite prints
+every entry where the check would stand, and checks everything else.
+"""
+
+import os
+import shutil
+from dataclasses import dataclass, field
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The behaviours a policy entry may name, each one check of the suite.
+FRAME_EXTENTS = "frame-extents"  # sets _NET_FRAME_EXTENTS on the windows it frames
+BUTTON_HINTS = "button-hints"  # draws no minimise or maximise button where the Motif hints ask for none
+MINIMISE_ACTION = "minimise-action"  # offers no minimise where the Motif functions leave it out
+FIXED_SIZE_ACTIONS = "fixed-size-actions"  # offers neither resize nor maximise where the size is fixed
+FIXED_SIZE_RESIZE = "fixed-size-resize"  # refuses a client's or a pager's resize request where the size is fixed
+FIXED_SIZE_MAXIMISE = "fixed-size-maximise"  # refuses to maximise where the size is fixed
+FOCUS_NEW = "focus-new"  # gives a new window the focus
+CLOSE_KEY = "close-key"  # closes the focused window on its close key
+
+
+@dataclass(frozen=True)
+class Manager:
+    name: str
+    argv: tuple  # "{config}" stands for the configuration file's path
+    config: str  # the configuration file, beside this module
+    # Where under XDG_CONFIG_HOME the manager looks for the file, for one
+    # that takes no path on its command line.
+    config_home_path: str = None
+    env: dict = field(default_factory=dict)
+    close_key: str = "alt+F4"
+    policy: dict = field(default_factory=dict)
+
+    def config_path(self):
+        return os.path.join(HERE, self.config)
+
+    def command(self, config_home, config=None):
+        """Puts the configuration file (this folder's own unless another is
+        given) where the manager reads it; answers the command line."""
+        config = config or self.config_path()
+        if self.config_home_path:
+            target = os.path.join(config_home, self.config_home_path)
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            shutil.copyfile(config, target)
+        return [word.replace("{config}", config) for word in self.argv]
+
+
+MANAGERS = {manager.name: manager for manager in (
+    Manager("openbox", ("openbox", "--sm-disable", "--config-file", "{config}"), "openbox-rc.xml", policy={
+        BUTTON_HINTS: "ignores the per-button Motif hints: draws minimise and maximise beside close",
+        MINIMISE_ACTION: "offers minimise whatever the Motif functions say",
+    }),
+    # xfwm4 reads its settings through xfconf, over the session bus; without
+    # the bus it manages nothing.
+    Manager("xfwm4", ("xfwm4", "--compositor=off", "--sm-client-disable"), "xfwm4.xml",
+            config_home_path="xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml"),
+    # Metacity reads GSettings; the key file backend takes them from a text
+    # file of this folder instead of the user's database.
+    Manager("metacity", ("metacity", "--sm-disable", "--compositor=none"), "metacity-settings.ini",
+            config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"}),
+    Manager("icewm", ("icewm",), "icewm-preferences", config_home_path="icewm/preferences", policy={
+        FIXED_SIZE_ACTIONS: "lists resize among the allowed actions of a fixed-size window",
+        FIXED_SIZE_RESIZE: "grants resize requests (XResizeWindow, _NET_MOVERESIZE_WINDOW) past a fixed size's "
+                           "size hints",
+    }),
+    Manager("kwin", ("kwin_x11",), "kwinrc", config_home_path="kwinrc", env={"KWIN_COMPOSE": "N"}, policy={
+        BUTTON_HINTS: "ignores the Motif hint against a minimise button: draws minimise beside close",
+        MINIMISE_ACTION: "offers minimise whatever the Motif functions say",
+    }),
+)}
