@@ -64,6 +64,7 @@ private slots:
         for (const QString& argument : arguments)
             argumentTexts.push_back(argument.toStdString());
         std::vector<char*> argv;
+        argv.reserve(argumentTexts.size());
         for (std::string& text : argumentTexts)
             argv.push_back(text.data());
 
