@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 # The two everyday commands: `make run` builds and starts karvell, `make test`
 # builds everything and runs every test. Both first install what is missing.
 

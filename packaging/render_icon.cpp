@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
 // Renders a vector drawing into a square PNG, so that the icon theme's bitmap
 // sizes come from the same drawing as the scalable icon.
 #include <QByteArray>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 # The programs as a desktop meets them: installed, checked for the hardening
 # of Debian's packages, and read by a screen reader. The scripts run Debian's
 # own Python, for which the screen reader's library is packaged.

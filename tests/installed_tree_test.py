@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
 """Installs a build into a scratch prefix, as a user's `cmake --install` does,
 and checks what lands there: exactly the two programs, a desktop entry for
 each, the game's AppStream metainfo and the smiley in the icon theme; each
