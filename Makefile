@@ -37,11 +37,23 @@ test: lint build-asan
 bench: build-release
 	./bench/run build/release
 
-# The Debian package of both programs, build/release/karvell_<version>_<arch>.deb,
-# from the release build once its programs pass Debian's hardening checks.
-package: build-release
-	hardening-check --nocfprotection build/release/app/karvell build/release/app/gorvanta
-	cd build/release && cpack
+# The Debian package of both programs, built by debian/rules as Debian builds
+# it, with the tests unless DEB_BUILD_OPTIONS holds nocheck. dpkg-buildpackage
+# leaves what it makes beside the source tree; it is moved to build/package/:
+# karvell_<version>_<arch>.deb, the debugging symbols' package, the .buildinfo
+# and the .changes. The build's own folders in the tree (obj-<triplet>/ and
+# debian/'s) go again at the end. The packaged programs must pass Debian's
+# hardening checks.
+PACKAGE_DIR = build/package
+PACKAGE_BASE = karvell_$(shell dpkg-parsechangelog -S Version)_$(shell dpkg-architecture -qDEB_HOST_ARCH)
+package: deps
+	dpkg-buildpackage -us -uc -b -J$(JOBS) --post-clean
+	mkdir -p $(PACKAGE_DIR)
+	mv ../$(PACKAGE_BASE).deb ../$(subst karvell_,karvell-dbgsym_,$(PACKAGE_BASE)).deb \
+		../$(PACKAGE_BASE).buildinfo ../$(PACKAGE_BASE).changes $(PACKAGE_DIR)/
+	contents=$$(mktemp -d) && trap 'rm -rf "$$contents"' EXIT && \
+		dpkg-deb -x $(PACKAGE_DIR)/$(PACKAGE_BASE).deb "$$contents" && \
+		hardening-check --nocfprotection "$$contents/usr/games/karvell" "$$contents/usr/games/gorvanta"
 
 clean:
 	rm -rf build

@@ -8,7 +8,7 @@ find_program(KARVELL_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIR
 
 add_test(NAME installed_tree_test
     COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/installed_tree_test.py ${CMAKE_COMMAND}
-        ${PROJECT_BINARY_DIR})
+        ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
 
 if(KARVELL_HARDENED)
     # Debian 12's C library start files carry no control-flow protection note,
@@ -23,3 +23,13 @@ foreach(program karvell gorvanta)
             $<TARGET_FILE:${program}>)
     set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
 endforeach()
+
+# The Debian package, built twice with dpkg-buildpackage from copies of the
+# source tree and checked with lintian. It builds from the sources, not from
+# this build, so a sanitizer build would only repeat it.
+if(NOT KARVELL_SANITIZERS)
+    add_test(NAME package_test
+        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py ${PROJECT_SOURCE_DIR}
+            ${PROJECT_VERSION})
+    set_tests_properties(package_test PROPERTIES LABELS package TIMEOUT 1800 PROCESSORS 2)
+endif()

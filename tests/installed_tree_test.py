@@ -2,16 +2,19 @@
 # SPDX-License-Identifier: MIT
 
 """Installs a build into a scratch prefix, as a user's `cmake --install` does,
-and checks what lands there: exactly the two programs, a desktop entry for
-each, the game's AppStream metainfo and the smiley in the icon theme; each
-file passes its own validator, and each program starts from its installed
-path and ends when it is sent SIGTERM.
+and checks what lands there: exactly the two programs in the games' folder, a
+desktop entry and a manual page for each, the game's AppStream metainfo and the
+smiley in the icon theme; each file passes its own validator, the metainfo and
+the manual pages name the release's version, and each program starts from its
+desktop entry's Exec line and ends when it is sent SIGTERM.
 
-usage: installed_tree_test.py CMAKE BUILD_DIR
+usage: installed_tree_test.py CMAKE BUILD_DIR VERSION
 """
 
 import configparser
 import os
+import re
+import shlex
 import shutil
 import signal
 import struct
@@ -25,6 +28,8 @@ from pathlib import Path
 from checks import check, summary
 
 PROGRAMS = ("karvell", "gorvanta")
+# Debian keeps games apart from other programs, in /usr/games.
+GAMES_DIR = "games"
 # The freedesktop icon naming scheme's icon for games, which every icon theme has.
 GENERIC_GAME_ICON = "applications-games"
 # How long a program must keep running to count as started.
@@ -60,15 +65,22 @@ def check_tree(prefix):
     metainfo = [name for name in files if name.startswith("share/metainfo/")]
     entries = [name for name in files if name.startswith("share/applications/")]
     icons = [name for name in files if name.startswith("share/icons/")]
-    expected_count = len(PROGRAMS) + len(PROGRAMS) + 1 + 2
-    check("the prefix holds the programs, their desktop entries, the metainfo and the icons, and nothing else",
+    pages = [f"share/man/man6/{program}.6" for program in PROGRAMS]
+    expected_count = len(PROGRAMS) + len(PROGRAMS) + len(pages) + 1 + 2
+    check("the prefix holds the programs, their desktop entries and manual pages, the metainfo and the icons, "
+          "and nothing else",
           len(files) == expected_count and len(entries) == len(PROGRAMS) and len(metainfo) == 1 and len(icons) == 2
-          and all(f"bin/{program}" in files for program in PROGRAMS),
+          and all(f"{GAMES_DIR}/{program}" in files for program in PROGRAMS) and all(page in files for page in pages),
           ", ".join(files))
     for program in PROGRAMS:
-        path = prefix / "bin" / program
-        check(f"bin/{program} is executable", path.is_file() and os.access(path, os.X_OK))
+        path = prefix / GAMES_DIR / program
+        check(f"{GAMES_DIR}/{program} is executable", path.is_file() and os.access(path, os.X_OK))
     return entries, metainfo
+
+
+def exec_command(entry):
+    """The command line of a desktop entry's Exec key, without field codes."""
+    return [word for word in shlex.split(entry.get("Exec", "")) if not re.fullmatch(r"%[a-zA-Z]", word)]
 
 
 def check_desktop_entries(prefix, entries):
@@ -79,8 +91,12 @@ def check_desktop_entries(prefix, entries):
         status, output = run("desktop-file-validate", str(path))
         check(f"{name} passes desktop-file-validate", status == 0 and output == "", output)
         entry = read_desktop_entry(path)
-        program = entry.get("Exec", "").split(" ")[0]
-        check(f"{name} starts an installed program", program in PROGRAMS, f"Exec={program}")
+        command = exec_command(entry)
+        # By its full path: the games' folder is not on every user's PATH.
+        started = Path(command[0]) if command else Path()
+        program = started.name
+        check(f"{name} starts an installed program by its full path",
+              program in PROGRAMS and started == prefix / GAMES_DIR / program, f"Exec={entry.get('Exec')}")
         by_program[program] = path.name
         check(f"{name} has a name and a comment", bool(entry.get("Name")) and bool(entry.get("Comment")))
         check(f"{name} is in the Game category", "Game" in entry.get("Categories", "").split(";"))
@@ -95,7 +111,7 @@ def check_desktop_entries(prefix, entries):
     return by_program
 
 
-def check_metainfo(prefix, metainfo, desktop_files):
+def check_metainfo(prefix, metainfo, desktop_files, version):
     path = prefix / metainfo
     status, output = run("appstreamcli", "validate", "--no-net", str(path))
     check(f"{metainfo} passes appstreamcli validate", status == 0, output)
@@ -117,6 +133,33 @@ def check_metainfo(prefix, metainfo, desktop_files):
     check("the metainfo shows a screenshot", len(screenshots) >= 1)
     check("the metainfo describes the game", bool(component.findtext("summary"))
           and component.find("description/p") is not None)
+    check("the metainfo gives the project's licence", component.findtext("project_license") == "MIT",
+          str(component.findtext("project_license")))
+    release = component.find("releases/release")
+    newest = (release.get("version"), release.get("date")) if release is not None else None
+    check(f"the metainfo's newest release is {version}, with its date",
+          newest is not None and newest[0] == version and re.fullmatch(r"\d{4}-\d\d-\d\d", newest[1] or ""),
+          str(newest))
+
+
+def check_manual_pages(prefix, version):
+    for program in PROGRAMS:
+        page = prefix / "share/man/man6" / f"{program}.6"
+        if not page.is_file():
+            continue
+        # As lintian reads pages: any warning of man's formatter is a fault.
+        result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", str(page)],
+                                capture_output=True, text=True, check=False)
+        check(f"{program}(6) formats without warnings", result.returncode == 0 and not result.stderr.strip(),
+              result.stderr.strip())
+        text = page.read_text()
+        title = re.search(r'^\.TH "([^"]*)" "([^"]*)" "[^"]*" "([^"]*)"', text, re.MULTILINE)
+        check(f"{program}(6) is the page of {program} in section 6, of Karvell {version}",
+              title is not None and title.groups() == (program, "6", f"Karvell {version}"),
+              str(title.groups() if title else None))
+        name_line = re.search(r"^\.SH NAME\n(?:\.P\n)?(.*)$", text, re.MULTILINE)
+        check(f"{program}(6) names the program for whatis", name_line is not None
+              and name_line.group(1).startswith(f"{program} - "), str(name_line.group(1) if name_line else None))
 
 
 def check_icons(prefix, icon):
@@ -128,20 +171,23 @@ def check_icons(prefix, icon):
     check("the 32x32 icon is a 32 x 32 PNG", size == (32, 32), str(size))
 
 
-def check_starts_and_ends(prefix, scratch):
+def check_starts_and_ends(prefix, scratch, commands):
     runtime = scratch / "runtime"
     runtime.mkdir(mode=0o700)
     environment = {key: value for key, value in os.environ.items() if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
     environment.update(QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=str(runtime))
     for program in PROGRAMS:
+        command = commands.get(program)
+        if not check(f"{program} has a desktop entry to start it from", bool(command)):
+            continue
         errors = scratch / f"{program}.err"
         with open(errors, "w") as error_file:
-            process = subprocess.Popen([str(prefix / "bin" / program)], env=environment, stdin=subprocess.DEVNULL,
+            process = subprocess.Popen(command, env=environment, stdin=subprocess.DEVNULL,
                                        stdout=subprocess.DEVNULL, stderr=error_file)
         try:
             time.sleep(SETTLE_SECONDS)
             running = process.poll() is None
-            check(f"installed {program} starts and keeps running", running,
+            check(f"installed {program} starts from its desktop entry and keeps running", running,
                   f"ended with status {process.returncode}: {errors.read_text()}")
             if running:
                 process.send_signal(signal.SIGTERM)
@@ -162,7 +208,7 @@ def check_starts_and_ends(prefix, scratch):
 def main():
     # Ended from outside, as on a time-out, the test still stops what it started.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
-    cmake, build = sys.argv[1], sys.argv[2]
+    cmake, build, version = sys.argv[1], sys.argv[2], sys.argv[3]
     scratch = Path(tempfile.mkdtemp(prefix="karvell-install-"))
     try:
         prefix = scratch / "prefix"
@@ -172,11 +218,14 @@ def main():
         entries, metainfo = check_tree(prefix)
         desktop_files = check_desktop_entries(prefix, entries)
         if metainfo:
-            check_metainfo(prefix, metainfo[0], desktop_files)
+            check_metainfo(prefix, metainfo[0], desktop_files, version)
+        check_manual_pages(prefix, version)
         karvell_entry = prefix / "share/applications" / desktop_files.get("karvell", "missing")
         if karvell_entry.is_file():
             check_icons(prefix, read_desktop_entry(karvell_entry).get("Icon", ""))
-        check_starts_and_ends(prefix, scratch)
+        commands = {program: exec_command(read_desktop_entry(prefix / "share/applications" / name))
+                    for program, name in desktop_files.items() if program in PROGRAMS}
+        check_starts_and_ends(prefix, scratch, commands)
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     return summary()

@@ -1,0 +1,201 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""Builds the Debian package as a distribution would, with dpkg-buildpackage
+from a copy of the source tree, and checks it: lintian finds no error and no
+warning in it, it holds what Debian's rules for games ask for, and a second
+build, from a copy at another path and started later with another number of
+jobs, gives the very same bytes.
+
+The builds skip the tests (nocheck): the package's own build would otherwise
+run this test again. They happen in a scratch folder, so the working tree's
+build folders stay untouched; a failing run keeps the folder and names it.
+
+usage: package_test.py SOURCE_DIR VERSION
+"""
+
+import hashlib
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+from checks import check, summary
+
+PACKAGE = "karvell"
+PROGRAMS = ("karvell", "gorvanta")
+# What dpkg-buildpackage leaves beside the source tree: the packages
+# themselves (the programs, and their debugging symbols) are to be
+# reproducible; the .buildinfo and .changes record the build's date.
+PACKAGE_SUFFIXES = (".deb", ".ddeb")
+# What the copies leave out where git cannot list the tree: git's own folder and
+# the build folders (the package build's obj-<triplet> too).
+LEFT_OUT = ("build", ".git")
+
+
+def source_files(source):
+    """The tree's files as git sees them, tracked or new but not ignored, or
+    without git everything but the build folders."""
+    if (source / ".git").exists() and shutil.which("git"):
+        listing = subprocess.run(["git", "-C", str(source), "ls-files", "-z", "--cached", "--others",
+                                  "--exclude-standard"], capture_output=True, check=True).stdout
+        names = sorted({name for name in listing.decode().split("\0") if name})
+        return [name for name in names if (source / name).is_file() or (source / name).is_symlink()]
+    return sorted(str(path.relative_to(source)) for path in source.rglob("*")
+                  if (path.is_file() or path.is_symlink()) and path.relative_to(source).parts[0] not in LEFT_OUT
+                  and not path.relative_to(source).parts[0].startswith("obj-"))
+
+
+def copy_tree(source, names, target):
+    """Copies the named files, as far as they are still there, and returns the
+    names of those copied."""
+    copied = []
+    for name in names:
+        destination = target / name
+        destination.parent.mkdir(parents=True, exist_ok=True)
+        # Modes and times as they are: the package's files take their times
+        # from the tree's where these are older than the release.
+        try:
+            shutil.copy2(source / name, destination, follow_symlinks=False)
+        except FileNotFoundError:
+            continue
+        copied.append(name)
+    return copied
+
+
+def build_environment(jobs):
+    environment = dict(os.environ)
+    # dpkg-buildpackage sets SOURCE_DATE_EPOCH from debian/changelog only when
+    # it is not set already; a make that started the tests must not lend its
+    # job server either.
+    for name in ("SOURCE_DATE_EPOCH", "MAKEFLAGS", "MFLAGS", "MAKELEVEL"):
+        environment.pop(name, None)
+    environment["DEB_BUILD_OPTIONS"] = f"nocheck parallel={jobs}"
+    # The profile drops the tests' build dependencies, as such a build does.
+    environment["DEB_BUILD_PROFILES"] = "nocheck"
+    environment["LC_ALL"] = "C.UTF-8"
+    return environment
+
+
+def build(tree, jobs, log):
+    with open(log, "w") as output:
+        result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=build_environment(jobs),
+                                stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT, check=False)
+    return result.returncode == 0
+
+
+def built_packages(folder):
+    return {path.name: path for path in sorted(folder.iterdir()) if path.suffix in PACKAGE_SUFFIXES}
+
+
+def digest(path):
+    return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+def first_difference(first, second, scratch):
+    """Where two builds of one package part: the first file that differs in
+    content, or else in the listing (modes, owners, times)."""
+    unpacked = []
+    for side, package in (("a", first), ("b", second)):
+        folder = scratch / "unpacked" / side / package.name
+        folder.parent.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["dpkg-deb", "-R", str(package), str(folder)], check=True, capture_output=True)
+        unpacked.append(folder)
+    # The packaged files before the control files, whose md5sums follow them.
+    names = sorted({str(path.relative_to(folder)) for folder in unpacked for path in folder.rglob("*")
+                    if path.is_file()}, key=lambda name: (name.startswith("DEBIAN/"), name))
+    for name in names:
+        a, b = (folder / name for folder in unpacked)
+        if not a.is_file() or not b.is_file() or a.read_bytes() != b.read_bytes():
+            return f"{name} differs"
+    listings = [subprocess.run(["dpkg-deb", "-c", str(package)], capture_output=True, text=True).stdout
+                for package in (first, second)]
+    for line_a, line_b in zip(listings[0].splitlines(), listings[1].splitlines()):
+        if line_a != line_b:
+            return f"the listing differs: {line_a!r} against {line_b!r}"
+    return "the archives differ in their framing"
+
+
+def check_lintian(changes, log):
+    # The .changes file leads lintian to every package of the build.
+    result = subprocess.run(["lintian", "--fail-on", "error,warning", "--display-info", str(changes)],
+                            capture_output=True, text=True, check=False)
+    log.write_text(result.stdout + result.stderr)
+    print(result.stdout.strip() or "(lintian printed nothing)")
+    tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
+    check("lintian finds no error and no warning in the package", result.returncode == 0 and not tags,
+          "; ".join(tags) or result.stderr.strip())
+
+
+def field(package, name):
+    return subprocess.run(["dpkg-deb", "-f", str(package), name], capture_output=True, text=True).stdout.strip()
+
+
+def check_contents(package, version):
+    check(f"the package is {PACKAGE} {version}, in the games section",
+          (field(package, "Package"), field(package, "Version"), field(package, "Section"))
+          == (PACKAGE, version, "games"),
+          f"{field(package, 'Package')} {field(package, 'Version')} {field(package, 'Section')}")
+    listing = subprocess.run(["dpkg-deb", "-c", str(package)], capture_output=True, text=True).stdout
+    paths = {line.split()[-1].removeprefix(".") for line in listing.splitlines() if line.strip()}
+    for program in PROGRAMS:
+        check(f"the package puts {program} in /usr/games", f"/usr/games/{program}" in paths)
+        check(f"the package holds the compressed manual page {program}(6)",
+              f"/usr/share/man/man6/{program}.6.gz" in paths)
+    check("the package holds its copyright file and changelog",
+          {f"/usr/share/doc/{PACKAGE}/copyright", f"/usr/share/doc/{PACKAGE}/changelog.gz"} <= paths)
+    check("the package installs nothing in /usr/bin or /usr/local",
+          not any(path.startswith(("/usr/bin/", "/usr/local/")) for path in paths))
+
+
+def main():
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    source, version = Path(sys.argv[1]).resolve(), sys.argv[2]
+    scratch = Path(tempfile.mkdtemp(prefix="karvell-package-"))
+    # Two copies of one state of the tree, at different paths, built one after
+    # the other with different numbers of jobs: paths, dates and the order of
+    # the build's steps must all leave the packages alone. The second copy is
+    # taken from the first, before either is built, as the working tree may
+    # change while the first build runs.
+    builds = (("first", 2), ("second", 1))
+    names = copy_tree(source, source_files(source), scratch / "first" / PACKAGE)
+    copy_tree(scratch / "first" / PACKAGE, names, scratch / "second" / PACKAGE)
+    outputs = {}
+    for name, jobs in builds:
+        tree = scratch / name / PACKAGE
+        log = scratch / f"{name}-build.log"
+        if not check(f"dpkg-buildpackage -us -uc -b builds the package ({name} build, {jobs} job{'s' * (jobs > 1)})",
+                     build(tree, jobs, log), f"see {log}"):
+            print(f"the scratch folder stays: {scratch}")
+            return summary()
+        outputs[name] = built_packages(tree.parent)
+
+    first, second = outputs["first"], outputs["second"]
+    debs = [path for name, path in first.items() if name.endswith(".deb") and not name.startswith(f"{PACKAGE}-dbgsym")]
+    check("the build makes the package", len(debs) == 1, ", ".join(first))
+    changes = sorted((scratch / "first").glob("*.changes"))
+    if check("the build writes a .changes file", len(changes) == 1):
+        check_lintian(changes[0], scratch / "lintian.log")
+    if debs:
+        check_contents(debs[0], version)
+
+    check("both builds make the same packages", sorted(first) == sorted(second),
+          f"{sorted(first)} against {sorted(second)}")
+    for name in sorted(set(first) & set(second)):
+        same = digest(first[name]) == digest(second[name])
+        check(f"{name} is bit-identical in both builds", same,
+              "" if same else first_difference(first[name], second[name], scratch))
+
+    status = summary()
+    if status == 0:
+        shutil.rmtree(scratch, ignore_errors=True)
+    else:
+        print(f"the scratch folder stays: {scratch}")
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
