@@ -6,7 +6,7 @@
 
 JOBS ?= 2
 
-.PHONY: deps run run-gorvanta test lint bench package clean
+.PHONY: deps run run-gorvanta test lint bench package autopkgtest clean
 
 deps:
 	@./scripts/install-deps
@@ -54,6 +54,11 @@ package: deps
 	contents=$$(mktemp -d) && trap 'rm -rf "$$contents"' EXIT && \
 		dpkg-deb -x $(PACKAGE_DIR)/$(PACKAGE_BASE).deb "$$contents" && \
 		hardening-check --nocfprotection "$$contents/usr/games/karvell" "$$contents/usr/games/gorvanta"
+
+# The installed package's own tests (debian/tests), run by Debian's autopkgtest
+# in a throwaway Debian 12 root, never on this machine's own system.
+autopkgtest: package
+	./scripts/autopkgtest $(PACKAGE_DIR)/$(PACKAGE_BASE).deb
 
 clean:
 	rm -rf build
