@@ -10,6 +10,7 @@
 #include "window/accessibility.h"
 #include "window/font_catalogue.h"
 #include "window/form.h"
+#include "window/key_repeat.h"
 #include "window/system_bell.h"
 
 #include <QApplication>
@@ -45,6 +46,7 @@ int runGame(int argc, char* argv[], const Layout& layout)
     DisplayGuard displayGuard(argc > 0 ? argv[0] : "karvell");
     QApplication application(argc, argv);
     displayGuard.release();
+    repeatHeldKeysAsPressesOnly();
     installAccessibility();
     ClockDigitSource digits;
     SystemBell bell;

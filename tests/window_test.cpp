@@ -272,18 +272,37 @@ private slots:
         QCOMPARE(running.bell.rings, 1);
     }
 
-    void aHeldEnterIsOnePress()
+    // A held key repeats as presses: marked as repeats where the toolkit makes
+    // them (Wayland), unmarked where the X server sends them under XKB's
+    // detectable auto-repeat. Either way the hold is one spin, and the next
+    // press after the key came up is another.
+    void aHeldKeyIsOnePress_data()
     {
-        RunningForm running(karvellLayout(), {1, 2, 3});
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("repeatsMarked");
+        for (const auto& [name, key] : {std::pair{"space", Qt::Key_Space}, std::pair{"enter", Qt::Key_Return}}) {
+            QTest::addRow("%s, repeats marked", name) << int(key) << true;
+            QTest::addRow("%s, repeats unmarked", name) << int(key) << false;
+        }
+    }
+    void aHeldKeyIsOnePress()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, repeatsMarked);
+        RunningForm running(karvellLayout(), {1, 2, 3, 4, 5, 6});
         QVERIFY(running.waitUntilActive());
         QWidget* start = QApplication::focusWidget();
-        QTest::keyPress(start, Qt::Key_Return);
-        for (int repeat = 0; repeat < 3; ++repeat) {
-            QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        QTest::keyPress(start, Qt::Key(key));
+        for (int repeat = 0; repeat < 20; ++repeat) {
+            QKeyEvent held(QEvent::KeyPress, key, Qt::NoModifier, text, repeatsMarked);
             QApplication::sendEvent(start, &held);
         }
-        QTest::keyRelease(start, Qt::Key_Return);
-        QCOMPARE(running.digits.drawn, std::size_t{3});
+        QTest::keyRelease(start, Qt::Key(key));
+        QCOMPARE(running.reels(), QStringLiteral("123"));
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(running.reels(), QStringLiteral("456"));
+        QCOMPARE(running.digits.drawn, std::size_t{6});
     }
 
     void clicksOnStartSpinAndShowTheWinPicture_data() { addBuildRows(); }

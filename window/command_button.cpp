@@ -27,18 +27,48 @@ bool CommandButton::event(QEvent* event)
     return handled;
 }
 
+namespace {
+
+bool pressesAButton(int key)
+{
+    return key == Qt::Key_Space || key == Qt::Key_Select || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+} // namespace
+
 void CommandButton::keyPressEvent(QKeyEvent* event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const int key = event->key();
+    if (pressesAButton(key)) {
+        if (event->isAutoRepeat() || key == heldKey_) {
+            event->accept();
+            return;
+        }
+        heldKey_ = key;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
     if (!enter || !plain) {
         QPushButton::keyPressEvent(event);
         return;
     }
-    // A held Enter does not repeat: one press is one click, as with Space.
-    if (!event->isAutoRepeat())
-        click();
+    // Enter clicks as it goes down; Space, as the toolkit has it, as it comes up.
+    click();
     event->accept();
+}
+
+void CommandButton::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!event->isAutoRepeat() && event->key() == heldKey_)
+        heldKey_ = 0;
+    QPushButton::keyReleaseEvent(event);
+}
+
+void CommandButton::focusOutEvent(QFocusEvent* event)
+{
+    // The key's release goes wherever the focus went.
+    heldKey_ = 0;
+    QPushButton::focusOutEvent(event);
 }
 
 // The toolkit repaints a button at once when it is pressed and again when it

@@ -44,6 +44,9 @@ SHORT_CLICKS = 60
 SETTLED_MS = 1000
 BURST = 300
 IDLE_MS = 3000
+# Longer than the X server's repeat delay (660 ms by default), so that a held
+# key repeats some 40 times at its 25 a second.
+HOLD_S = 2.5
 PLACE_TOLERANCE = 2
 MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 MWM_FUNCTIONS, MWM_DECORATIONS = 1, 2
@@ -383,6 +386,9 @@ def keyboard_scenario(report, game):
     ink = [game.stats(reel.inset(2))["dark"] for reel in game.layout.reels]
     report.check(all(ink), "keyboard: Space at start spins (every reel shows a digit)", f"dark pixels {ink}")
 
+    for key in ("space", "Return"):
+        check_held_key(report, game, key)
+
     def tab():
         game.key("Tab")
         game.settle()
@@ -394,6 +400,27 @@ def keyboard_scenario(report, game):
     tab()
     game.key("space")
     ends_cleanly(report, game, "keyboard: Tab to FINE, then Space,")
+
+
+def check_held_key(report, game, key):
+    """A key held down on START is one press, however often the server repeats
+    it: Enter spins as it goes down and Space as it comes up, and the reels stay
+    as they are for as long as it is held."""
+    reels = game.layout.reel_area()
+    bells = game.bells()
+    game.session.ask(f"key-down {key}")
+    game.settle()
+    held = game.stats(reels)["hash"]
+    seen, deadline = {held}, time.monotonic() + HOLD_S
+    while time.monotonic() < deadline:
+        seen.add(game.stats(reels)["hash"])
+        time.sleep(0.1)
+    game.session.ask(f"key-up {key}")
+    game.settle()
+    rang = game.bells() - bells
+    report.check(len(seen) == 1 and rang <= 1,
+                 f"keyboard: {key} held for {HOLD_S:g} s on START spins once, not while held",
+                 f"{len(seen)} different reels while held, {rang} bell(s)")
 
 
 def win_then_fine(report, game, setting=""):

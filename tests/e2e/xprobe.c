@@ -514,6 +514,21 @@ static void burst(int x, int y, long count)
     XSync(dpy, False);
 }
 
+/* The key code of a key's name: a keysym's, or alt, shift or ctrl; 0 (and an
+ * error reply) for a name no key has. */
+static KeyCode keyCode(const char* part)
+{
+    const char* name = strcmp(part, "alt") == 0 ? "Alt_L"
+        : strcmp(part, "shift") == 0            ? "Shift_L"
+        : strcmp(part, "ctrl") == 0             ? "Control_L"
+                                                : part;
+    const KeySym sym = XStringToKeysym(name);
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
+    if (code == 0)
+        reply("err no key for %s", name);
+    return code;
+}
+
 /* Presses every key of a combination such as "alt+F4" in order and releases
  * them in reverse, each a typist's beat after the one before: Metacity now
  * and then dies of a close key whose release comes at once with its press,
@@ -525,16 +540,9 @@ static void key(char* combo)
     int count = 0;
     char* rest = NULL;
     for (char* part = strtok_r(combo, "+", &rest); part && count < 8; part = strtok_r(NULL, "+", &rest)) {
-        const char* name = strcmp(part, "alt") == 0 ? "Alt_L"
-            : strcmp(part, "shift") == 0            ? "Shift_L"
-            : strcmp(part, "ctrl") == 0             ? "Control_L"
-                                                    : part;
-        const KeySym sym = XStringToKeysym(name);
-        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(dpy, sym);
-        if (code == 0) {
-            reply("err no key for %s", name);
+        const KeyCode code = keyCode(part);
+        if (code == 0)
             return;
-        }
         codes[count++] = code;
     }
     for (int i = 0; i < 2 * count; ++i) {
@@ -544,6 +552,18 @@ static void key(char* combo)
         if (i + 1 < 2 * count)
             pump(KEY_GAP_MS, -1);
     }
+    reply("ok");
+}
+
+/* One key goes down, or comes up: held between the two, the server repeats it
+ * as a user's held key. */
+static void keyTo(const char* name, int down)
+{
+    const KeyCode code = keyCode(name);
+    if (code == 0)
+        return;
+    XTestFakeKeyEvent(dpy, code, down, CurrentTime);
+    XSync(dpy, False);
     reply("ok");
 }
 
@@ -747,6 +767,16 @@ static void runKey(char** a)
     key(a[0]);
 }
 
+static void runKeyDown(char** a)
+{
+    keyTo(a[0], 1);
+}
+
+static void runKeyUp(char** a)
+{
+    keyTo(a[0], 0);
+}
+
 static void runResize(char** a)
 {
     XResizeWindow(dpy, parseWindow(a[0]), (unsigned)atoi(a[1]), (unsigned)atoi(a[2]));
@@ -840,6 +870,8 @@ static const struct Command {
     {"click", 2, 1, runClick},
     {"burst", 3, 1, runBurst},
     {"key", 1, 1, runKey},
+    {"key-down", 1, 1, runKeyDown},
+    {"key-up", 1, 1, runKeyUp},
     {"resize", 3, 1, runResize},
     {"net-resize", 3, 1, runNetResize},
     {"maximise", 1, 1, runMaximise},
