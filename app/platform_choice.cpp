@@ -8,22 +8,38 @@
 namespace karvell {
 namespace {
 
-bool namesPlatform(std::string_view argument)
+bool isOption(const char* argument, std::string_view name)
 {
+    if (argument == nullptr || argument[0] != '-')
+        return false;
     // The toolkit reads its options with one dash or two.
-    return argument == "-platform" || argument == "--platform";
+    std::string_view text(argument + 1);
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return text == name;
 }
 
 } // namespace
 
+bool hasOption(std::span<char* const> arguments, std::string_view name)
+{
+    return std::ranges::any_of(arguments, [name](const char* argument) { return isOption(argument, name); });
+}
+
+std::string_view optionValue(std::span<char* const> arguments, std::string_view name)
+{
+    const auto option
+        = std::ranges::find_if(arguments, [name](const char* argument) { return isOption(argument, name); });
+    if (option == arguments.end() || option + 1 == arguments.end() || *(option + 1) == nullptr)
+        return {};
+    return *(option + 1);
+}
+
 std::optional<std::string> preferredPlatform(const SessionEnvironment& session, std::span<char* const> arguments)
 {
-    const bool chosen = !session.chosenPlatform.empty() || std::ranges::any_of(arguments, [](const char* argument) {
-        return argument != nullptr && namesPlatform(argument);
-    });
-    if (chosen)
+    if (!session.chosenPlatform.empty() || hasOption(arguments, "platform"))
         return std::nullopt;
-    if (!session.display.empty())
+    if (!session.display.empty() || hasOption(arguments, "display"))
         return "xcb";
     if (!session.waylandDisplay.empty())
         return "wayland";

@@ -3,9 +3,11 @@
 
 #include "app/run_game.h"
 
-#include "app/display_guard.h"
 #include "app/game_handlers.h"
 #include "app/platform_choice.h"
+#include "app/session_bus.h"
+#include "app/start_failure.h"
+#include "app/start_guard.h"
 #include "game/clock_digit_source.h"
 #include "window/accessibility.h"
 #include "window/font_catalogue.h"
@@ -15,12 +17,18 @@
 
 #include <QApplication>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace karvell {
 namespace {
+
+// Longer than any live session bus takes to greet a new connection.
+constexpr std::chrono::milliseconds busPatience{2000};
 
 std::string_view environmentValue(const char* name)
 {
@@ -28,24 +36,63 @@ std::string_view environmentValue(const char* name)
     return value != nullptr ? value : "";
 }
 
-void choosePlatform(int argc, char* argv[])
+// The name the program was started by, as its messages give it.
+std::string programName(std::span<char* const> arguments)
 {
-    const SessionEnvironment session{
-        environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"), environmentValue("QT_QPA_PLATFORM")};
-    const auto platform = preferredPlatform(session, std::span<char* const>(argv, argc > 0 ? argc : 0));
+    const std::string_view path = !arguments.empty() && arguments[0] != nullptr ? arguments[0] : "karvell";
+    return std::string(path.substr(path.find_last_of('/') + 1));
+}
+
+SessionEnvironment sessionEnvironment()
+{
+    return {environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"), environmentValue("QT_QPA_PLATFORM")};
+}
+
+void choosePlatform(std::span<char* const> arguments)
+{
+    const auto platform = preferredPlatform(sessionEnvironment(), arguments);
     if (platform)
         qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(*platform));
+}
+
+// The game has nothing to save for a session, so it does not ask the session
+// manager to remember it: a stale manager would only print an error, and a
+// hung one would keep the window from showing.
+void leaveTheSessionManagerAlone()
+{
+    qunsetenv("SESSION_MANAGER");
+}
+
+// A session bus that takes connections but never answers would hold the
+// window back for as long as it stays so (see session_bus.h); the game then
+// starts without the bus, which only screen readers use.
+void passOverAHungSessionBus(const std::string& program)
+{
+    const std::string_view address = environmentValue("DBUS_SESSION_BUS_ADDRESS");
+    if (!sessionBusHangs(address, busPatience))
+        return;
+    std::fprintf(stderr,
+        "%s: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%.*s); the game starts without it, "
+        "so screen readers cannot read its window\n",
+        program.c_str(), static_cast<int>(address.size()), address.data());
+    // An address that no transport takes: the toolkit gives up on the bus at once.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
 } // namespace
 
 int runGame(int argc, char* argv[], const Layout& layout)
 {
-    choosePlatform(argc, argv);
-    narrowFontsToTheWindows();
-    DisplayGuard displayGuard(argc > 0 ? argv[0] : "karvell");
+    const std::span<char* const> arguments(argv, argc > 0 ? argc : 0);
+    const std::string program = programName(arguments);
+    choosePlatform(arguments);
+    leaveTheSessionManagerAlone();
+    passOverAHungSessionBus(program);
+    StartGuard startGuard(
+        program, {sessionEnvironment(), optionValue(arguments, "display"), optionValue(arguments, "platform")});
+    if (!narrowFontsToTheWindows())
+        StartGuard::fail(noFontLine());
     QApplication application(argc, argv);
-    displayGuard.release();
     repeatHeldKeysAsPressesOnly();
     installAccessibility();
     ClockDigitSource digits;
@@ -53,6 +100,7 @@ int runGame(int argc, char* argv[], const Layout& layout)
     Form form(layout);
     bindGameHandlers(form, digits, bell);
     form.loadAndShow();
+    startGuard.release();
     return QApplication::exec();
 }
 

@@ -45,6 +45,9 @@ private slots:
         QTest::newRow("--platform chosen") << ":0"
                                            << ""
                                            << "" << QStringList{"--platform", "offscreen"} << "";
+        QTest::newRow("-display names an X display") << ""
+                                                     << "wayland-0"
+                                                     << "" << QStringList{"-display", ":1"} << "xcb";
         QTest::newRow("other arguments") << ""
                                          << "wayland-0"
                                          << "" << QStringList{"-style", "fusion"} << "wayland";

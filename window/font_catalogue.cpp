@@ -31,15 +31,25 @@ bool holdsAnyFont(FcConfig* config)
 
 } // namespace
 
-void narrowFontsToTheWindows()
+bool narrowFontsToTheWindows()
 {
     FcConfig* config = FcInitLoadConfig();
     if (config == nullptr)
-        return;
-    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(windowFontsOnly), FcFalse)
-        && FcConfigBuildFonts(config) && holdsAnyFont(config))
+        return true; // the toolkit's own reading of the fonts may fare better
+    const bool narrowed
+        = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(windowFontsOnly), FcFalse)
+        && FcConfigBuildFonts(config) && holdsAnyFont(config);
+    if (narrowed)
         FcConfigSetCurrent(config);
     FcConfigDestroy(config);
+    if (narrowed)
+        return true;
+    // Rarely here: none of the window's families is installed. Other fonts may be.
+    FcConfig* whole = FcInitLoadConfigAndFonts();
+    const bool anyFont = whole != nullptr && holdsAnyFont(whole);
+    if (whole != nullptr)
+        FcConfigDestroy(whole);
+    return anyFont;
 }
 
 } // namespace karvell

@@ -11,7 +11,8 @@ namespace karvell {
 // which on a desktop with hundreds of fonts costs more than all the rest of
 // the start-up. The machine's font settings (hinting, substitutions) still
 // apply, a FONTCONFIG_FILE of the user's included. Where none of the families
-// is installed the fonts stay as they are.
-void narrowFontsToTheWindows();
+// is installed the fonts stay as they are. Answers whether fontconfig finds
+// any font at all, without which every caption would show as empty boxes.
+bool narrowFontsToTheWindows();
 
 } // namespace karvell

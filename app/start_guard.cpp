@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
+#include "app/start_guard.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace karvell {
+namespace {
+
+struct Guarded {
+    std::string programName;
+    // The request's own copies: the environment may change while the program starts.
+    std::string display, waylandDisplay, chosenPlatform, displayOption, platformOption;
+    std::vector<std::string> messages;
+    QtMessageHandler previousHandler = nullptr;
+    int heldStderr = -1; // where standard error goes meanwhile
+    int realStderr = -1;
+    bool active = false;
+
+    StartRequest request() const { return {{display, waylandDisplay, chosenPlatform}, displayOption, platformOption}; }
+};
+
+// The toolkit's X connection thread may give messages while the main thread
+// builds the application object.
+std::mutex guardedMutex;
+Guarded guarded;
+
+// Puts standard error back where it went before, and answers what was
+// written to it meanwhile. Called with the mutex held.
+std::string restoreStderr()
+{
+    std::string held;
+    if (guarded.heldStderr < 0)
+        return held;
+    std::fflush(stderr);
+    char buffer[4096];
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(guarded.heldStderr, buffer, sizeof buffer, offset);
+        if (count <= 0)
+            break;
+        held.append(buffer, static_cast<std::size_t>(count));
+        offset += count;
+    }
+    dup2(guarded.realStderr, STDERR_FILENO);
+    close(guarded.realStderr);
+    close(guarded.heldStderr);
+    guarded.heldStderr = guarded.realStderr = -1;
+    return held;
+}
+
+// Says all that was held back, for a failure that no one line names.
+void tellInTheToolkitsWords(const std::string& heldStderr, const QString* fatalText)
+{
+    std::fputs(heldStderr.c_str(), stderr);
+    for (const std::string& message : guarded.messages)
+        std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), message.c_str());
+    if (fatalText != nullptr)
+        std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), qPrintable(*fatalText));
+}
+
+[[noreturn]] void giveUp(const QString& fatalText)
+{
+    const std::lock_guard lock(guardedMutex);
+    guarded.active = false;
+    const std::string heldStderr = restoreStderr();
+    guarded.messages.push_back(fatalText.toStdString());
+    if (const auto line = explainFailedStart(guarded.request(), guarded.messages)) {
+        std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), line->c_str());
+    } else {
+        guarded.messages.pop_back();
+        tellInTheToolkitsWords(heldStderr, &fatalText);
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void holdOrGiveUp(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtFatalMsg)
+        giveUp(text);
+    const std::lock_guard lock(guardedMutex);
+    guarded.messages.push_back(text.toStdString());
+}
+
+// The toolkit may end the process itself while it starts (its X connection
+// lost as the window shows); what was held back is then said after all.
+void sayHeldOnExit()
+{
+    const std::lock_guard lock(guardedMutex);
+    if (!guarded.active)
+        return;
+    guarded.active = false;
+    tellInTheToolkitsWords(restoreStderr(), nullptr);
+}
+
+} // namespace
+
+StartGuard::StartGuard(std::string programName, const StartRequest& request)
+{
+    static const bool exitHandlerInstalled = std::atexit(sayHeldOnExit) == 0;
+    (void)exitHandlerInstalled;
+    const std::lock_guard lock(guardedMutex);
+    guarded.programName = std::move(programName);
+    guarded.display = request.session.display;
+    guarded.waylandDisplay = request.session.waylandDisplay;
+    guarded.chosenPlatform = request.session.chosenPlatform;
+    guarded.displayOption = request.displayOption;
+    guarded.platformOption = request.platformOption;
+    guarded.messages.clear();
+    // Libraries beneath the toolkit (libwayland, libICE) write to standard
+    // error themselves; a file in memory takes it all until the window shows.
+    const int held = memfd_create("karvell-start", MFD_CLOEXEC);
+    const int real = held >= 0 ? dup(STDERR_FILENO) : -1;
+    if (real >= 0 && dup2(held, STDERR_FILENO) >= 0) {
+        guarded.heldStderr = held;
+        guarded.realStderr = real;
+    } else {
+        if (held >= 0)
+            close(held);
+        if (real >= 0)
+            close(real);
+    }
+    guarded.active = true;
+    guarded.previousHandler = qInstallMessageHandler(holdOrGiveUp);
+}
+
+StartGuard::~StartGuard()
+{
+    release();
+}
+
+void StartGuard::fail(const std::string& line)
+{
+    const std::lock_guard lock(guardedMutex);
+    guarded.active = false;
+    restoreStderr();
+    std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), line.c_str());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void StartGuard::release()
+{
+    if (released_)
+        return;
+    released_ = true;
+    qInstallMessageHandler(guarded.previousHandler);
+    const std::lock_guard lock(guardedMutex);
+    guarded.active = false;
+    restoreStderr();
+    guarded.messages.clear();
+}
+
+} // namespace karvell
