@@ -4,10 +4,13 @@
 #include "app/game_handlers.h"
 
 #include "game/spin.h"
+#include "window/control_names.h"
 #include "window/form.h"
 #include "window/form_spin_view.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 namespace karvell {
 namespace {
@@ -26,11 +29,9 @@ void endProgram(Form& form)
 void bindGameHandlers(Form& form, DigitSource& digits, Bell& bell)
 {
     form.onLoad([&digits] { digits.seedFromClock(); });
-    form.onClick("Command1", [&form, &digits, &bell] {
-        FormSpinView view(form);
-        spin(view, digits, bell);
-    });
-    form.onClick("Command2", [&form] { endProgram(form); });
+    auto view = std::make_shared<FormSpinView>(form);
+    form.onClick(names::startButton, [view, &digits, &bell] { spin(*view, digits, bell); });
+    form.onClick(names::fineButton, [&form] { endProgram(form); });
 }
 
 } // namespace karvell

@@ -268,14 +268,14 @@ private slots:
         // clang-format off
         const ControlRecord records[] = {
             {.name = "Label1", .kind = ControlKind::Label, .caption = "7",
-             .left = 7 * px, .top = 5 * px, .width = 25 * px, .height = 33 * px,
+             .box = {.left = 7 * px, .top = 5 * px, .width = 25 * px, .height = 33 * px},
              .font = Font::Large, .border = Border::FixedSingle},
             {.name = "Command1", .kind = ControlKind::PushButton, .caption = "START",
-             .left = 41 * px, .top = 3 * px, .width = 129 * px, .height = 57 * px, .font = Font::Large},
+             .box = {.left = 41 * px, .top = 3 * px, .width = 129 * px, .height = 57 * px}, .font = Font::Large},
             {.name = "Label5", .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
-             .left = 43 * px, .top = 66 * px, .width = 129 * px, .height = 41 * px},
+             .box = {.left = 43 * px, .top = 66 * px, .width = 129 * px, .height = 41 * px}},
             {.name = "Image1", .kind = ControlKind::Picture,
-             .left = 3 * px, .top = 110 * px, .width = 363 * px, .height = 291 * px, .picture = ":/art/coins.svg"},
+             .box = {.left = 3 * px, .top = 110 * px, .width = 363 * px, .height = 291 * px}, .picture = ":/art/coins.svg"},
         };
         // clang-format on
         QWidget window;

@@ -159,8 +159,8 @@ private slots:
         QFETCH(bool, gradientWindow);
         QFETCH(bool, refused);
         const ControlRecord records[] = {
-            {.name = "Label1", .left = 0, .top = 0, .width = 600, .height = 300},
-            {.name = "Label2", .left = secondLeft, .top = 0, .width = 600, .height = 300},
+            {.name = "Label1", .box = {.left = 0, .top = 0, .width = 600, .height = 300}},
+            {.name = "Label2", .box = {.left = secondLeft, .top = 0, .width = 600, .height = 300}},
         };
         QWidget window;
         if (gradientWindow) {

@@ -118,4 +118,22 @@ inline bool changesEveryPainting(const QEvent* event)
     }
 }
 
+// A control of the toolkit's kind Widget that keeps its paintings, told apart
+// by Key, and forgets them all whenever something that every painting
+// depends on changes.
+template <typename Widget, typename Key> class CachingControl : public Widget {
+public:
+    using Widget::Widget;
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (changesEveryPainting(event))
+            paintings_.clear();
+        return Widget::event(event);
+    }
+
+    CachedPaintings<Key> paintings_;
+};
+
 } // namespace karvell

@@ -3,22 +3,26 @@
 
 #include "window/caption_label.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTextOption>
 
 namespace karvell {
 
 CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent)
-    : QLabel(caption, parent)
+    : CachingControl(caption, parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool CaptionLabel::event(QEvent* event)
+void CaptionLabel::setCaption(const QString& caption)
 {
-    if (changesEveryPainting(event))
-        paintings_.clear();
-    return QLabel::event(event);
+    const QString before = text();
+    setText(caption);
+    if (QAccessible::isActive() && before != caption) {
+        QAccessibleTextUpdateEvent update(this, 0, before, caption);
+        QAccessible::updateAccessibility(&update);
+    }
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*)

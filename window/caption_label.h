@@ -12,19 +12,21 @@ namespace karvell {
 // A label whose caption wraps inside its box: at word boundaries where it can,
 // and between letters where a single word is wider than the box, so that no
 // letter is ever cut off by the label's edge.
-class CaptionLabel final : public QLabel {
+class CaptionLabel final : public CachingControl<QLabel, QString> {
     Q_OBJECT
 
 public:
     CaptionLabel(const QString& caption, QWidget* parent);
 
+    // Shows the caption, and tells screen readers of it: the toolkit tells
+    // them of a label's new text only while the label has no name of its own,
+    // and the reels are named for their places.
+    void setCaption(const QString& caption);
+
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
     // Reels show one of ten digits, so a painting per caption is few.
-    CachedPaintings<QString> paintings_;
 };
 
 } // namespace karvell

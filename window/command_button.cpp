@@ -11,15 +11,13 @@
 namespace karvell {
 
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent)
+    : CachingControl(caption, parent)
 {
 }
 
 bool CommandButton::event(QEvent* event)
 {
-    if (changesEveryPainting(event))
-        paintings_.clear();
-    const bool handled = QPushButton::event(event);
+    const bool handled = CachingControl::event(event);
     // The style's polish marks buttons as see-through; the cached paintings
     // cover every pixel, so the window need not paint beneath them.
     if (event->type() == QEvent::Polish)

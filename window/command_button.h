@@ -12,7 +12,10 @@ namespace karvell {
 // A push button that Enter presses as well as Space while it has the focus,
 // without being the window's default button. A held key is one press: the
 // button clicks once for each time the key goes down and comes up again.
-class CommandButton final : public QPushButton {
+// Every click repaints the button twice, pressed and released; each of its few
+// looks, told apart by the style's state flags and the caption, is painted
+// once.
+class CommandButton final : public CachingControl<QPushButton, QPair<qint64, QString>> {
     Q_OBJECT
 
 public:
@@ -33,10 +36,6 @@ private:
     // detectable auto-repeat the X server sends a held key's repeats as
     // presses alone.
     int heldKey_ = 0;
-    // Every click repaints the button twice, pressed and released; each of its
-    // few looks, told apart by the style's state flags and the caption, is
-    // drawn once.
-    CachedPaintings<QPair<qint64, QString>> paintings_;
 };
 
 } // namespace karvell

@@ -46,10 +46,11 @@ QWidget* makeWidget(const ControlRecord& record, QWidget& window)
 void applyRecord(const ControlRecord& record, QWidget& widget)
 {
     widget.setObjectName(toQString(record.name));
-    widget.move(pixelsFromTwips(record.left), pixelsFromTwips(record.top));
+    const QRect box = pixelRect(record.box);
+    widget.move(box.topLeft());
     // A control's size never changes; fixed, a new caption does not make the
     // window look again at how its controls are laid out.
-    widget.setFixedSize(pixelsFromTwips(record.width), pixelsFromTwips(record.height));
+    widget.setFixedSize(box.size());
     if (record.font == Font::Large)
         widget.setFont(largeFont());
     if (record.background)
@@ -72,12 +73,6 @@ void chainFocus(std::vector<std::pair<int, QWidget*>> focusable)
         focusable.front().second->setFocus(Qt::OtherFocusReason);
 }
 
-QRect pixelBox(const ControlRecord& record)
-{
-    return {pixelsFromTwips(record.left), pixelsFromTwips(record.top), pixelsFromTwips(record.width),
-        pixelsFromTwips(record.height)};
-}
-
 // The controls keep their paintings as opaque pictures on the window's colour
 // (cached_painting.h), which is only right while no control lies on another
 // and the window behind them is one plain colour. A layout that breaks either
@@ -86,7 +81,7 @@ void requireOpaquePaintingHolds(std::span<const ControlRecord> records, const QW
 {
     for (auto first = records.begin(); first != records.end(); ++first)
         for (auto second = std::next(first); second != records.end(); ++second)
-            if (pixelBox(*first).intersects(pixelBox(*second)))
+            if (pixelRect(first->box).intersects(pixelRect(second->box)))
                 throw std::logic_error(
                     "controls " + std::string(first->name) + " and " + std::string(second->name) + " overlap");
     if (window.palette().brush(window.backgroundRole()).style() != Qt::SolidPattern)
@@ -95,20 +90,17 @@ void requireOpaquePaintingHolds(std::span<const ControlRecord> records, const QW
 
 } // namespace
 
-NamedControls buildControls(std::span<const ControlRecord> records, QWidget& window)
+void buildControls(std::span<const ControlRecord> records, QWidget& window)
 {
     requireOpaquePaintingHolds(records, window);
-    NamedControls controls;
     std::vector<std::pair<int, QWidget*>> focusable;
     for (const ControlRecord& record : records) {
         QWidget* widget = makeWidget(record, window);
-        controls.emplace_back(record.name, widget);
         applyRecord(record, *widget);
         if (record.focusOrder && widget->focusPolicy() != Qt::NoFocus)
             focusable.emplace_back(*record.focusOrder, widget);
     }
     chainFocus(std::move(focusable));
-    return controls;
 }
 
 } // namespace karvell

@@ -3,6 +3,7 @@
 
 #include "window/form.h"
 
+#include "window/caption_label.h"
 #include "window/control_builder.h"
 #include "window/fonts.h"
 #include "window/outer_size_keeper.h"
@@ -10,11 +11,9 @@
 #include "window/window_icon.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QIcon>
 #include <QLabel>
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -44,15 +43,15 @@ Form::Form(const Layout& layout)
     setFont(windowFont());
     if (record_.background)
         fillBackground(*this, *record_.background);
-    controls_ = buildControls(layout.controls, *this);
+    buildControls(layout.controls, *this);
 }
 
 QWidget& Form::control(std::string_view name) const
 {
-    const auto found = std::ranges::find(controls_, name, &NamedControls::value_type::first);
-    if (found == controls_.end())
+    auto* found = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
+    if (found == nullptr)
         throw std::invalid_argument("no control named " + std::string(name));
-    return *found->second;
+    return *found;
 }
 
 QString Form::caption(std::string_view name) const
@@ -68,23 +67,10 @@ QString Form::caption(std::string_view name) const
 void Form::setCaption(std::string_view name, const QString& caption)
 {
     QWidget& widget = control(name);
-    if (auto* label = qobject_cast<QLabel*>(&widget)) {
-        const QString before = label->text();
-        label->setText(caption);
-        // The toolkit tells screen readers of a label's new text only while
-        // the label has no name of its own; the reels are named for their
-        // places, so their new digits are told here.
-        if (QAccessible::isActive() && before != caption) {
-            QAccessibleTextUpdateEvent update(label, 0, before, caption);
-            QAccessible::updateAccessibility(&update);
-        }
-    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
+    if (auto* label = qobject_cast<CaptionLabel*>(&widget))
+        label->setCaption(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(&widget))
         button->setText(caption);
-}
-
-void Form::setControlVisible(std::string_view name, bool visible)
-{
-    control(name).setVisible(visible);
 }
 
 void Form::onLoad(Handler handler)
@@ -104,10 +90,9 @@ void Form::loadAndShow()
 {
     for (const Handler& handler : loadHandlers_)
         handler();
-    const QPoint place(pixelsFromTwips(record_.left), pixelsFromTwips(record_.top));
-    const QSize outerSize(pixelsFromTwips(record_.width), pixelsFromTwips(record_.height));
-    keepOuterSize(*this, outerSize, record_.frame == Frame::FixedSingle);
-    move(place);
+    const QRect outer = pixelRect(record_.box);
+    keepOuterSize(*this, outer.size(), record_.frame == Frame::FixedSingle);
+    move(outer.topLeft());
     // Set before the window is mapped, so that the window manager never shows
     // the toolkit's generic icon in its place.
     if (!record_.icon.empty())

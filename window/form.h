@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "window/control_builder.h"
 #include "window/layout.h"
 
 #include <QWidget>
@@ -15,7 +14,8 @@
 namespace karvell {
 
 // The game's one window, built from a layout. Its controls are reached by the
-// names their records give, and handlers are bound to its events by name.
+// names their records give (control_names.h), as the toolkit's object names
+// of its children, and handlers are bound to its events by name.
 class Form final : public QWidget {
     Q_OBJECT
 
@@ -28,7 +28,6 @@ public:
     QWidget& control(std::string_view name) const;
     QString caption(std::string_view name) const;
     void setCaption(std::string_view name, const QString& caption);
-    void setControlVisible(std::string_view name, bool visible);
 
     void onLoad(Handler handler);
     void onClick(std::string_view buttonName, Handler handler);
@@ -39,7 +38,6 @@ public:
 
 private:
     WindowRecord record_;
-    NamedControls controls_;
     std::vector<Handler> loadHandlers_;
 };
 

@@ -3,6 +3,8 @@
 
 #include "window/gorvanta_layout.h"
 
+#include "window/control_names.h"
+
 #include <array>
 
 namespace karvell {
@@ -11,40 +13,40 @@ namespace {
 // One row per control, in the order the layout stores them.
 // clang-format off
 constexpr std::array controls{
-    ControlRecord{.name = "Command2", .kind = ControlKind::PushButton, .caption = "FINE",
-                  .left = 480, .top = 4560, .width = 1935, .height = 975,
+    ControlRecord{.name = names::fineButton, .kind = ControlKind::PushButton, .caption = "FINE",
+                  .box = {.left = 480, .top = 4560, .width = 1935, .height = 975},
                   .font = Font::Large, .focusOrder = 1,
                   .accessibleDescription = "Ends the game"},
-    ControlRecord{.name = "Command1", .kind = ControlKind::PushButton, .caption = "START",
-                  .left = 480, .top = 3240, .width = 1935, .height = 855,
+    ControlRecord{.name = names::startButton, .kind = ControlKind::PushButton, .caption = "START",
+                  .box = {.left = 480, .top = 3240, .width = 1935, .height = 855},
                   .font = Font::Large, .focusOrder = 0,
                   .accessibleDescription = "Spins the three reels"},
-    ControlRecord{.name = "Label4", .kind = ControlKind::Label, .caption = "GORVANTA",
-                  .left = 480, .top = 1320, .width = 2175, .height = 1455,
+    ControlRecord{.name = names::title, .kind = ControlKind::Label, .caption = "GORVANTA",
+                  .box = {.left = 480, .top = 1320, .width = 2175, .height = 1455},
                   .font = Font::Large, .focusOrder = 5},
-    ControlRecord{.name = "Image1", .kind = ControlKind::Picture,
-                  .left = 5400, .top = 3600, .width = 5445, .height = 4365,
+    ControlRecord{.name = names::winPicture, .kind = ControlKind::Picture,
+                  .box = {.left = 5400, .top = 3600, .width = 5445, .height = 4365},
                   .picture = ":/art/coins.svg",
                   .accessibleName = "Gold coins", .accessibleDescription = "A pile of gold coins"},
-    ControlRecord{.name = "Label3", .kind = ControlKind::Label,
-                  .left = 9960, .top = 360, .width = 1695, .height = 1455,
+    ControlRecord{.name = names::rightReel, .kind = ControlKind::Label,
+                  .box = {.left = 9960, .top = 360, .width = 1695, .height = 1455},
                   .font = Font::Large, .focusOrder = 4,
                   .accessibleName = "Right reel"},
-    ControlRecord{.name = "Label2", .kind = ControlKind::Label,
-                  .left = 6960, .top = 360, .width = 1935, .height = 1335,
+    ControlRecord{.name = names::middleReel, .kind = ControlKind::Label,
+                  .box = {.left = 6960, .top = 360, .width = 1935, .height = 1335},
                   .font = Font::Large, .focusOrder = 3,
                   .accessibleName = "Middle reel"},
-    ControlRecord{.name = "Label1", .kind = ControlKind::Label,
-                  .left = 3600, .top = 360, .width = 1815, .height = 1335,
+    ControlRecord{.name = names::leftReel, .kind = ControlKind::Label,
+                  .box = {.left = 3600, .top = 360, .width = 1815, .height = 1335},
                   .font = Font::Large, .focusOrder = 2,
                   .accessibleName = "Left reel"},
-    ControlRecord{.name = "Label5", .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
-                  .left = 480, .top = 7560, .width = 2175, .height = 615},
+    ControlRecord{.name = names::credit, .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
+                  .box = {.left = 480, .top = 7560, .width = 2175, .height = 615}},
 };
 
 constexpr Layout layout{
-    .window = {.name = "Form1", .caption = "Form1",
-               .left = 1920, .top = 1470, .width = 7065, .height = 5880},
+    .window = {.name = names::window, .caption = "Form1",
+               .box = {.left = 1920, .top = 1470, .width = 7065, .height = 5880}},
     .controls = controls,
 };
 // clang-format on

@@ -3,6 +3,8 @@
 
 #include "window/karvell_layout.h"
 
+#include "window/control_names.h"
+
 #include <array>
 
 namespace karvell {
@@ -13,40 +15,40 @@ constexpr Colour midGrey = colourFromBgr(0x00808080);
 // One row per control, in the order the layout stores them.
 // clang-format off
 constexpr std::array controls{
-    ControlRecord{.name = "Command2", .kind = ControlKind::PushButton, .caption = "FINE",
-                  .left = 120, .top = 2400, .width = 1935, .height = 855,
+    ControlRecord{.name = names::fineButton, .kind = ControlKind::PushButton, .caption = "FINE",
+                  .box = {.left = 120, .top = 2400, .width = 1935, .height = 855},
                   .font = Font::Large, .focusOrder = 1,
                   .accessibleDescription = "Ends the game"},
-    ControlRecord{.name = "Command1", .kind = ControlKind::PushButton, .caption = "START",
-                  .left = 120, .top = 1440, .width = 1935, .height = 855,
+    ControlRecord{.name = names::startButton, .kind = ControlKind::PushButton, .caption = "START",
+                  .box = {.left = 120, .top = 1440, .width = 1935, .height = 855},
                   .font = Font::Large, .focusOrder = 0,
                   .accessibleDescription = "Spins the three reels"},
-    ControlRecord{.name = "Label4", .kind = ControlKind::Label, .caption = "GORVANTA",
-                  .left = 120, .top = 120, .width = 1935, .height = 1095,
+    ControlRecord{.name = names::title, .kind = ControlKind::Label, .caption = "GORVANTA",
+                  .box = {.left = 120, .top = 120, .width = 1935, .height = 1095},
                   .font = Font::Large, .background = midGrey, .focusOrder = 5},
-    ControlRecord{.name = "Image1", .kind = ControlKind::Picture,
-                  .left = 2640, .top = 840, .width = 5445, .height = 4365,
+    ControlRecord{.name = names::winPicture, .kind = ControlKind::Picture,
+                  .box = {.left = 2640, .top = 840, .width = 5445, .height = 4365},
                   .picture = ":/art/coins.svg", .visible = false,
                   .accessibleName = "Gold coins", .accessibleDescription = "A pile of gold coins"},
-    ControlRecord{.name = "Label3", .kind = ControlKind::Label,
-                  .left = 3960, .top = 120, .width = 375, .height = 495,
+    ControlRecord{.name = names::rightReel, .kind = ControlKind::Label,
+                  .box = {.left = 3960, .top = 120, .width = 375, .height = 495},
                   .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 4,
                   .accessibleName = "Right reel"},
-    ControlRecord{.name = "Label2", .kind = ControlKind::Label,
-                  .left = 3240, .top = 120, .width = 375, .height = 495,
+    ControlRecord{.name = names::middleReel, .kind = ControlKind::Label,
+                  .box = {.left = 3240, .top = 120, .width = 375, .height = 495},
                   .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 3,
                   .accessibleName = "Middle reel"},
-    ControlRecord{.name = "Label1", .kind = ControlKind::Label,
-                  .left = 2520, .top = 120, .width = 375, .height = 495,
+    ControlRecord{.name = names::leftReel, .kind = ControlKind::Label,
+                  .box = {.left = 2520, .top = 120, .width = 375, .height = 495},
                   .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 2,
                   .accessibleName = "Left reel"},
-    ControlRecord{.name = "Label5", .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
-                  .left = 120, .top = 3480, .width = 1935, .height = 615},
+    ControlRecord{.name = names::credit, .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
+                  .box = {.left = 120, .top = 3480, .width = 1935, .height = 615}},
 };
 
 constexpr Layout layout{
-    .window = {.name = "Form1", .caption = "Form1",
-               .left = 1185, .top = 1770, .width = 8040, .height = 5325,
+    .window = {.name = names::window, .caption = "Form1",
+               .box = {.left = 1185, .top = 1770, .width = 8040, .height = 5325},
                .frame = Frame::FixedSingle, .minimiseButton = false, .maximiseButton = false,
                .background = midGrey, .icon = ":/art/smiley.ico", .iconDrawing = ":/art/smiley.svg"},
     .controls = controls,

@@ -19,6 +19,15 @@ constexpr int pixelsFromTwips(int twips)
     return twips / twipsPerPixel;
 }
 
+// A box in twips: a control's place in the window's client area and its size,
+// or the window's place on the screen and its outer size.
+struct TwipsRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct Colour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -45,10 +54,7 @@ struct ControlRecord {
     std::string_view name;
     ControlKind kind = ControlKind::Label;
     std::string_view caption;
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    TwipsRect box;
     Font font = Font::WindowDefault;
     Border border = Border::None;
     std::optional<Colour> background;
@@ -68,10 +74,7 @@ struct WindowRecord {
     std::string_view name;
     std::string_view caption;
     // The window's place on the screen and its outer size, frame included.
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    TwipsRect box;
     Frame frame = Frame::Sizable;
     bool minimiseButton = true;
     bool maximiseButton = true;

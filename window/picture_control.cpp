@@ -11,7 +11,7 @@
 namespace karvell {
 
 PictureControl::PictureControl(QString drawingPath, QWidget* parent)
-    : QWidget(parent)
+    : CachingControl(parent)
     , drawingPath_(std::move(drawingPath))
 {
     // The rendering carries the window's background between the coins, so the
@@ -19,16 +19,9 @@ PictureControl::PictureControl(QString drawingPath, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-bool PictureControl::event(QEvent* event)
-{
-    if (changesEveryPainting(event))
-        rendering_.clear();
-    return QWidget::event(event);
-}
-
 void PictureControl::paintEvent(QPaintEvent*)
 {
-    rendering_.paint(*this, 0, [this](QPainter& painter) {
+    paintings_.paint(*this, 0, [this](QPainter& painter) {
         QSvgRenderer drawing(drawingPath_);
         drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.defaultSize())));
     });

@@ -14,20 +14,18 @@ namespace karvell {
 // control's box, on the window's background. The drawing is rendered once, at
 // the screen's pixel ratio, and the rendering reused: rendering the vectors on
 // every show is far dearer.
-class PictureControl final : public QWidget {
+class PictureControl final : public CachingControl<QWidget, int> {
     Q_OBJECT
 
 public:
     PictureControl(QString drawingPath, QWidget* parent);
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The picture has one look; the paintings' key only stands for it.
     QString drawingPath_;
-    // The picture has one look; the key only stands for it.
-    CachedPaintings<int> rendering_;
 };
 
 } // namespace karvell

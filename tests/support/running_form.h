@@ -5,6 +5,7 @@
 
 #include "app/game_handlers.h"
 #include "support/scripted_digits.h"
+#include "window/control_names.h"
 #include "window/form.h"
 #include "window/layout.h"
 
@@ -40,11 +41,14 @@ struct RunningForm {
 
     bool waitUntilActive() { return QTest::qWaitForWindowActive(&form); }
 
-    void clickStart() { QTest::mouseClick(&form.control("Command1"), Qt::LeftButton); }
+    void clickStart() { QTest::mouseClick(&form.control(names::startButton), Qt::LeftButton); }
 
-    QString reels() const { return form.caption("Label1") + form.caption("Label2") + form.caption("Label3"); }
+    QString reels() const
+    {
+        return form.caption(names::leftReel) + form.caption(names::middleReel) + form.caption(names::rightReel);
+    }
 
-    bool pictureShown() const { return form.control("Image1").isVisibleTo(&form); }
+    bool pictureShown() const { return form.control(names::winPicture).isVisibleTo(&form); }
 
     ScriptedDigitSource digits;
     CountingBell bell;
