@@ -10,10 +10,10 @@
 #include "app/start_guard.h"
 #include "game/clock_digit_source.h"
 #include "window/accessibility.h"
-#include "window/font_catalogue.h"
+#include "desktop/font_catalogue.h"
 #include "window/form.h"
-#include "window/key_repeat.h"
-#include "window/system_bell.h"
+#include "desktop/key_repeat.h"
+#include "desktop/system_bell.h"
 
 #include <QApplication>
 

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -460,8 +461,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&running.form));
         QTRY_VERIFY(!running.form.windowIcon().isNull());
         const QIcon icon = running.form.windowIcon();
-        const QIcon iconFile(QStringLiteral(":/art/smiley.ico"));
-        const QImage fileImage = iconFile.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        // The file holds the smiley in 16 colours and in 256; a screen of
+        // millions of colours shows the one of 256.
+        QImageReader iconFile(QStringLiteral(KARVELL_ICON_FILE));
+        QImage fileImage;
+        for (int index = 0; index < iconFile.imageCount() && iconFile.jumpToImage(index); ++index)
+            if (const QImage image = iconFile.read(); image.bitPlaneCount() > fileImage.bitPlaneCount())
+                fileImage = image;
+        fileImage = fileImage.convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(fileImage.size(), QSize(32, 32));
         QCOMPARE(icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), fileImage);
 
         const auto onWhite = [](const QImage& image) {

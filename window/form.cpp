@@ -3,14 +3,14 @@
 
 #include "window/form.h"
 
+#include "desktop/outer_size_keeper.h"
 #include "window/caption_label.h"
 #include "window/control_builder.h"
 #include "window/fonts.h"
-#include "window/outer_size_keeper.h"
 #include "window/qt_values.h"
-#include "window/window_icon.h"
 
 #include <QAbstractButton>
+#include <QDirIterator>
 #include <QIcon>
 #include <QLabel>
 
@@ -20,6 +20,16 @@
 
 namespace karvell {
 namespace {
+
+// Every image of the icon's folder, each at the size it was made for. The
+// window system is handed all of them when the icon is set.
+QIcon iconFromFolder(std::string_view folder)
+{
+    QIcon icon;
+    for (QDirIterator images(toQString(folder), {QStringLiteral("*.png")}, QDir::Files); images.hasNext();)
+        icon.addFile(images.next());
+    return icon;
+}
 
 Qt::WindowFlags frameFlags(const WindowRecord& record)
 {
@@ -96,7 +106,7 @@ void Form::loadAndShow()
     // Set before the window is mapped, so that the window manager never shows
     // the toolkit's generic icon in its place.
     if (!record_.icon.empty())
-        setWindowIcon(iconOfWindow(record_));
+        setWindowIcon(iconFromFolder(record_.icon));
     show();
 }
 

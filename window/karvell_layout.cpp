@@ -50,7 +50,7 @@ constexpr Layout layout{
     .window = {.name = names::window, .caption = "Form1",
                .box = {.left = 1185, .top = 1770, .width = 8040, .height = 5325},
                .frame = Frame::FixedSingle, .minimiseButton = false, .maximiseButton = false,
-               .background = midGrey, .icon = ":/art/smiley.ico", .iconDrawing = ":/art/smiley.svg"},
+               .background = midGrey, .icon = ":/art/smiley"},
     .controls = controls,
 };
 // clang-format on

@@ -79,10 +79,9 @@ struct WindowRecord {
     bool minimiseButton = true;
     bool maximiseButton = true;
     std::optional<Colour> background;
-    // Empty for the platform's default window icon.
+    // A resource folder of the icon's images, a PNG for each size; empty for
+    // the platform's default window icon.
     std::string_view icon;
-    // The icon's vector drawing, rendered at every size the icon file lacks.
-    std::string_view iconDrawing;
 };
 
 struct Layout {

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "desktop/desktop_alert.h"
 #include "game/spin.h"
-#include "window/desktop_alert.h"
 
 namespace karvell {
 

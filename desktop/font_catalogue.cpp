@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-#include "window/font_catalogue.h"
+#include "desktop/font_catalogue.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-#include "window/outer_size_keeper.h"
+#include "desktop/outer_size_keeper.h"
 
 #include <QEvent>
 #include <QMargins>

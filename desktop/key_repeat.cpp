@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-#include "window/key_repeat.h"
+#include "desktop/key_repeat.h"
 
 #include <QGuiApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-#include "window/desktop_alert.h"
+#include "desktop/desktop_alert.h"
 
 #include <canberra.h>
 #include <dlfcn.h>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-#include "window/system_bell.h"
+#include "desktop/system_bell.h"
 
 #include <QApplication>
 
