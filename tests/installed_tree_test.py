@@ -190,6 +190,13 @@ def check_starts_and_ends(prefix, scratch, commands):
             check(f"installed {program} starts from its desktop entry and keeps running", running,
                   f"ended with status {process.returncode}: {errors.read_text()}")
             if running:
+                # The coins and the icon are drawn without an SVG parser: the
+                # toolkit's SVG library is neither linked nor loaded.
+                needed = subprocess.run(["readelf", "-d", command[0]], capture_output=True, text=True).stdout
+                loaded = Path(f"/proc/{process.pid}/maps").read_text()
+                svg = sorted({line.split()[-1] for line in loaded.splitlines() if "svg" in line.lower()})
+                check(f"installed {program} neither links nor loads an SVG library",
+                      "Svg" not in needed and not svg, ", ".join(svg) or "linked")
                 process.send_signal(signal.SIGTERM)
                 try:
                     status = process.wait(timeout=10)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
+#include "art/coins.h"
 #include "support/build_rows.h"
 #include "support/expected_windows.h"
 #include "support/ink_bounds.h"
@@ -276,7 +277,7 @@ private slots:
             {.name = "Label5", .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
              .box = {.left = 43 * px, .top = 66 * px, .width = 129 * px, .height = 41 * px}},
             {.name = "Image1", .kind = ControlKind::Picture,
-             .box = {.left = 3 * px, .top = 110 * px, .width = 363 * px, .height = 291 * px}, .picture = ":/art/coins.svg"},
+             .box = {.left = 3 * px, .top = 110 * px, .width = 363 * px, .height = 291 * px}, .picture = &coinsDrawing},
         };
         // clang-format on
         QWidget window;
@@ -417,7 +418,7 @@ private slots:
 
         // The same drawing rendered at one pixel a unit and enlarged fails the
         // check, so the check tells the two apart.
-        QSvgRenderer drawing(QStringLiteral(":/art/coins.svg"));
+        QSvgRenderer drawing(QStringLiteral(KARVELL_COINS_FILE));
         QImage small(drawing.defaultSize(), QImage::Format_RGB32);
         small.fill(karvellGrey);
         QPainter painter(&small);

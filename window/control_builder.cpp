@@ -38,7 +38,7 @@ QWidget* makeWidget(const ControlRecord& record, QWidget& window)
         return label;
     }
     case ControlKind::Picture:
-        return new PictureControl(toQString(record.picture), &window);
+        return new PictureControl(*record.picture, &window);
     }
     return nullptr;
 }

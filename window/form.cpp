@@ -12,7 +12,9 @@
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
+#include <QPixmap>
 
 #include <stdexcept>
 #include <string>
@@ -22,12 +24,17 @@ namespace karvell {
 namespace {
 
 // Every image of the icon's folder, each at the size it was made for. The
-// window system is handed all of them when the icon is set.
+// window system is handed all of them when the icon is set. Read as PNGs and
+// nothing else: free to guess, the toolkit would load every image format
+// plugin it has, to ask each whether it reads PNG better than its own reader.
 QIcon iconFromFolder(std::string_view folder)
 {
     QIcon icon;
-    for (QDirIterator images(toQString(folder), {QStringLiteral("*.png")}, QDir::Files); images.hasNext();)
-        icon.addFile(images.next());
+    for (QDirIterator images(toQString(folder), {QStringLiteral("*.png")}, QDir::Files); images.hasNext();) {
+        QImageReader png(images.next(), "png");
+        png.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(png.read()));
+    }
     return icon;
 }
 

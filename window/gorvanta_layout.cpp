@@ -3,6 +3,7 @@
 
 #include "window/gorvanta_layout.h"
 
+#include "art/coins.h"
 #include "window/control_names.h"
 
 #include <array>
@@ -26,7 +27,7 @@ constexpr std::array controls{
                   .font = Font::Large, .focusOrder = 5},
     ControlRecord{.name = names::winPicture, .kind = ControlKind::Picture,
                   .box = {.left = 5400, .top = 3600, .width = 5445, .height = 4365},
-                  .picture = ":/art/coins.svg",
+                  .picture = &coinsDrawing,
                   .accessibleName = "Gold coins", .accessibleDescription = "A pile of gold coins"},
     ControlRecord{.name = names::rightReel, .kind = ControlKind::Label,
                   .box = {.left = 9960, .top = 360, .width = 1695, .height = 1455},

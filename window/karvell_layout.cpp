@@ -3,6 +3,7 @@
 
 #include "window/karvell_layout.h"
 
+#include "art/coins.h"
 #include "window/control_names.h"
 
 #include <array>
@@ -28,7 +29,7 @@ constexpr std::array controls{
                   .font = Font::Large, .background = midGrey, .focusOrder = 5},
     ControlRecord{.name = names::winPicture, .kind = ControlKind::Picture,
                   .box = {.left = 2640, .top = 840, .width = 5445, .height = 4365},
-                  .picture = ":/art/coins.svg", .visible = false,
+                  .picture = &coinsDrawing, .visible = false,
                   .accessibleName = "Gold coins", .accessibleDescription = "A pile of gold coins"},
     ControlRecord{.name = names::rightReel, .kind = ControlKind::Label,
                   .box = {.left = 3960, .top = 120, .width = 375, .height = 495},

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "art/vector_drawing.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -58,8 +60,8 @@ struct ControlRecord {
     Font font = Font::WindowDefault;
     Border border = Border::None;
     std::optional<Colour> background;
-    // The picture a picture control shows, as a resource path.
-    std::string_view picture;
+    // The drawing a picture control shows.
+    const VectorDrawing* picture = nullptr;
     bool visible = true;
     // Only the control with focus order 0 has the focus when the window opens;
     // controls that cannot take the focus have none.

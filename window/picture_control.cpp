@@ -3,16 +3,15 @@
 
 #include "window/picture_control.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include "window/drawing_painter.h"
 
-#include <utility>
+#include <QPainter>
 
 namespace karvell {
 
-PictureControl::PictureControl(QString drawingPath, QWidget* parent)
+PictureControl::PictureControl(const VectorDrawing& drawing, QWidget* parent)
     : CachingControl(parent)
-    , drawingPath_(std::move(drawingPath))
+    , drawing_(drawing)
 {
     // The rendering carries the window's background between the coins, so the
     // window need not paint its own beneath the picture first.
@@ -21,10 +20,7 @@ PictureControl::PictureControl(QString drawingPath, QWidget* parent)
 
 void PictureControl::paintEvent(QPaintEvent*)
 {
-    paintings_.paint(*this, 0, [this](QPainter& painter) {
-        QSvgRenderer drawing(drawingPath_);
-        drawing.render(&painter, QRectF(QPointF(0, 0), QSizeF(drawing.defaultSize())));
-    });
+    paintings_.paint(*this, 0, [this](QPainter& painter) { paintDrawing(painter, drawing_); });
 }
 
 } // namespace karvell

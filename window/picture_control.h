@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "art/vector_drawing.h"
 #include "window/cached_painting.h"
 
-#include <QString>
 #include <QWidget>
 
 namespace karvell {
@@ -18,14 +18,14 @@ class PictureControl final : public CachingControl<QWidget, int> {
     Q_OBJECT
 
 public:
-    PictureControl(QString drawingPath, QWidget* parent);
+    PictureControl(const VectorDrawing& drawing, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // The picture has one look; the paintings' key only stands for it.
-    QString drawingPath_;
+    const VectorDrawing& drawing_;
 };
 
 } // namespace karvell
