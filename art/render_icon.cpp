@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-// Writes the icon's image of one size as a PNG, while building: rendered from
-// the vector drawing, or taken from an icon file that has an image drawn for
-// that size (of its images of the size, the one with the most colours). The
-// programs then load plain PNGs, with nothing to render or decode but PNG.
+// Writes the icon's image of one size while building: rendered from the vector
+// drawing, or taken from an icon file that has an image drawn for that size
+// (of its images of the size, the one with the most colours). As a PNG for the
+// icon theme; as raw premultiplied 32-bit pixels, the toolkit's own format,
+// for the programs, which then have nothing to render or decode at all.
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -47,7 +49,7 @@ std::optional<QImage> drawnForSize(const QString& iconPath, int side)
 
 int main(int argc, char* argv[])
 {
-    constexpr const char* usage = "usage: karvell-render-icon DRAWING.svg|ICON.ico SIDE OUTPUT.png";
+    constexpr const char* usage = "usage: karvell-render-icon DRAWING.svg|ICON.ico SIDE OUTPUT.png|OUTPUT.argb32";
     bool isNumber = false;
     const int side = argc == 4 ? QByteArray(argv[2]).toInt(&isNumber) : 0;
     if (!isNumber || side <= 0) {
@@ -61,7 +63,18 @@ int main(int argc, char* argv[])
         std::cerr << argv[1] << " holds no image of " << side << " x " << side << '\n';
         return 1;
     }
-    if (!image->convertToFormat(QImage::Format_ARGB32).save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+    const QString output = QString::fromLocal8Bit(argv[3]);
+    bool written = false;
+    if (output.endsWith(QLatin1String(".argb32"))) {
+        const QImage pixels = image->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QFile file(output);
+        written = file.open(QIODevice::WriteOnly)
+            && file.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes())
+                == pixels.sizeInBytes();
+    } else {
+        written = image->convertToFormat(QImage::Format_ARGB32).save(output, "PNG");
+    }
+    if (!written) {
         std::cerr << "cannot write " << argv[3] << '\n';
         return 1;
     }

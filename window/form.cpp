@@ -12,10 +12,13 @@
 #include <QAbstractButton>
 #include <QDirIterator>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QResource>
+#include <QtMath>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,17 +26,20 @@
 namespace karvell {
 namespace {
 
-// Every image of the icon's folder, each at the size it was made for. The
-// window system is handed all of them when the icon is set. Read as PNGs and
-// nothing else: free to guess, the toolkit would load every image format
-// plugin it has, to ask each whether it reads PNG better than its own reader.
+// Every image of the icon's folder, each at the size it was made for: square,
+// in the toolkit's premultiplied 32-bit pixels, the side given by the size of
+// the data. The window system is handed all of them when the icon is set.
 QIcon iconFromFolder(std::string_view folder)
 {
     QIcon icon;
-    for (QDirIterator images(toQString(folder), {QStringLiteral("*.png")}, QDir::Files); images.hasNext();) {
-        QImageReader png(images.next(), "png");
-        png.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(png.read()));
+    for (QDirIterator images(toQString(folder), QDir::Files); images.hasNext();) {
+        const QByteArray pixels = QResource(images.next()).uncompressedData();
+        const int side = qFloor(std::sqrt(pixels.size() / 4));
+        if (side == 0 || qsizetype(side) * side * 4 != pixels.size())
+            continue;
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
