@@ -37,7 +37,7 @@ QIcon iconFromFolder(std::string_view folder)
         const int side = qFloor(std::sqrt(pixels.size() / 4));
         if (side == 0 || qsizetype(side) * side * 4 != pixels.size())
             continue;
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, side * 4,
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), side, side, qsizetype(side) * 4,
             QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
