@@ -8,12 +8,12 @@
 #include "app/session_bus.h"
 #include "app/start_failure.h"
 #include "app/start_guard.h"
-#include "game/clock_digit_source.h"
-#include "window/accessibility.h"
 #include "desktop/font_catalogue.h"
-#include "window/form.h"
 #include "desktop/key_repeat.h"
 #include "desktop/system_bell.h"
+#include "game/clock_digit_source.h"
+#include "window/accessibility.h"
+#include "window/form.h"
 
 #include <QApplication>
 

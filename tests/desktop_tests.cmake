@@ -2,9 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # The programs as a desktop meets them: installed, checked for the hardening
-# of Debian's packages, and read by a screen reader. The scripts run Debian's
-# own Python, for which the screen reader's library is packaged.
-find_program(KARVELL_SYSTEM_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+# of Debian's packages, and read by a screen reader.
 
 add_test(NAME installed_tree_test
     COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/installed_tree_test.py ${CMAKE_COMMAND}
@@ -19,8 +17,7 @@ endif()
 
 foreach(program karvell gorvanta)
     add_test(NAME ${program}_screen_reader_test
-        COMMAND dbus-run-session -- ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py
-            $<TARGET_FILE:${program}>)
+        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py $<TARGET_FILE:${program}>)
     set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
 endforeach()
 

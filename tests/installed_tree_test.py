@@ -25,7 +25,13 @@ import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from checks import check, summary
+# The helper modules are imported from the source tree, which is to stay free
+# of compiled caches.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+
+from rig.processes import exit_cleanly_on_signals  # noqa: E402
+from rig.report import check, summary  # noqa: E402
 
 PROGRAMS = ("karvell", "gorvanta")
 # Debian keeps games apart from other programs, in /usr/games.
@@ -214,7 +220,7 @@ def check_starts_and_ends(prefix, scratch, commands):
 
 def main():
     # Ended from outside, as on a time-out, the test still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    exit_cleanly_on_signals()
     cmake, build, version = sys.argv[1], sys.argv[2], sys.argv[3]
     scratch = Path(tempfile.mkdtemp(prefix="karvell-install-"))
     try:

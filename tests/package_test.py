@@ -17,13 +17,18 @@ usage: package_test.py SOURCE_DIR VERSION
 import hashlib
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-from checks import check, summary
+# The helper modules are imported from the source tree, which is to stay free
+# of compiled caches.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
+
+from rig.processes import exit_cleanly_on_signals  # noqa: E402
+from rig.report import check, summary  # noqa: E402
 
 PACKAGE = "karvell"
 PROGRAMS = ("karvell", "gorvanta")
@@ -152,7 +157,7 @@ def check_contents(package, version):
 
 
 def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    exit_cleanly_on_signals()
     source, version = Path(sys.argv[1]).resolve(), sys.argv[2]
     scratch = Path(tempfile.mkdtemp(prefix="karvell-package-"))
     # Two copies of one state of the tree, at different paths, built one after

@@ -8,15 +8,14 @@ whose text is their digit, the title and credit line as labels of their own
 text, and that the coin picture is an image described in words that is in
 the tree only while it shows. Prints the tree as it reads it.
 
-Run it under dbus-run-session, which gives it and the game a session bus on
-which the accessibility bus is started on demand, and ends both with it.
+The test starts a session bus of its own, on which the accessibility bus is
+started on demand, and ends both with it.
 
-usage: dbus-run-session -- screen_reader_test.py PROGRAM
+usage: screen_reader_test.py PROGRAM
 """
 
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -28,45 +27,34 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 
-from checks import check, summary  # noqa: E402
-from xvfb import start as start_xvfb, stop  # noqa: E402
+from rig.accessibility import REELS, children, game_window, named, pump_events, reel_texts, text_of  # noqa: E402
+from rig.processes import exit_cleanly_on_signals, stop  # noqa: E402
+from rig.report import check, summary  # noqa: E402
+from rig.session_bus import join_session_bus  # noqa: E402
+from rig.waiting import wait_until  # noqa: E402
+from rig.xvfb import start as start_xvfb  # noqa: E402
 
-REELS = ("Left reel", "Middle reel", "Right reel")
 PICTURE_DESCRIPTION = "A pile of gold coins"
 # A spin wins when any of three digits is a seven, about one spin in four, so
 # a hundred spins see a win and a loss with near certainty.
 MAX_SPINS = 100
 
 
-def wait_for(condition, seconds, pump=None):
-    deadline = time.monotonic() + seconds
-    while True:
-        if pump:
-            pump()
-        result = condition()
-        if result or time.monotonic() > deadline:
-            return result
-        time.sleep(0.05)
-
-
 def main():
-    # Ended from outside, as on a time-out, the test still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    exit_cleanly_on_signals()
     program = Path(sys.argv[1])
     name = program.name
     runtime = tempfile.mkdtemp(prefix="karvell-a11y-")
     # Should the server not start, the folder stays, with the log that the error names.
     server, display = start_xvfb(os.path.join(runtime, "xvfb.log"), noreset=True)
-    game = None
+    game = bus = None
     try:
         # The test and the game share the display and a private runtime folder;
-        # pyatspi reads both when it is first imported. The session bus starts
-        # the accessibility bus with them too, as a desktop session has it do,
-        # so that its socket is the test's own and not that of another test
-        # running beside it.
+        # pyatspi reads both when it is first imported. The session bus, started
+        # with them, starts the accessibility bus with them too (session_bus).
         os.environ.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime)
         os.environ.pop("WAYLAND_DISPLAY", None)
-        subprocess.run(["dbus-update-activation-environment", "DISPLAY", "XDG_RUNTIME_DIR"], check=True)
+        bus = join_session_bus(os.path.join(runtime, "dbus.log"))
         # The toolkit offers its tree only once a screen reader is said to be
         # running; this stands in for the desktop's setting.
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
@@ -74,37 +62,17 @@ def main():
         return read_the_game(name)
     finally:
         stop(game, grace=10)
+        stop(bus)
         stop(server, grace=10)
         shutil.rmtree(runtime, ignore_errors=True)
 
 
 def read_the_game(name):
     import pyatspi
-    from gi.repository import GLib
 
-    context = GLib.MainContext.default()
-
-    def pump():
-        while context.pending():
-            context.iteration(False)
-
-    def find_window():
-        for application in pyatspi.Registry.getDesktop(0):
-            if application is not None and application.name == name:
-                for child in application:
-                    if child.getRole() == pyatspi.ROLE_FRAME and child.childCount >= 7:
-                        return child
-        return None
-
-    window = wait_for(find_window, 30)
+    window = wait_until(lambda: game_window(name), 30)
     if not check(f"{name}'s window is in the screen reader's tree", window is not None):
-        return 1
-
-    def text_of(accessible):
-        try:
-            return accessible.queryText().getText(0, -1)
-        except NotImplementedError:
-            return None
+        return summary()
 
     def describe(accessible, depth=0):
         text = text_of(accessible)
@@ -117,18 +85,14 @@ def read_the_game(name):
         for child in accessible:
             describe(child, depth + 1)
 
-    def children():
-        return list(window)
-
     def by_role_and_name(role, accessible_name):
-        return [child for child in children() if child.getRole() == role and child.name == accessible_name]
+        return named(window, role, accessible_name)
 
     def pictures():
-        return [child for child in children() if child.getRole() == pyatspi.ROLE_IMAGE]
+        return [child for child in children(window) if child.getRole() == pyatspi.ROLE_IMAGE]
 
     def reels():
-        found = [by_role_and_name(pyatspi.ROLE_LABEL, reel) for reel in REELS]
-        return [text_of(labels[0]) if len(labels) == 1 else None for labels in found]
+        return reel_texts(window)
 
     print(f"The tree of {name} as it stands:")
     describe(window)
@@ -142,7 +106,7 @@ def read_the_game(name):
         labels = by_role_and_name(pyatspi.ROLE_LABEL, caption)
         check(f"{caption!r} reads as a label of its own text", len(labels) == 1 and text_of(labels[0]) == caption)
     check("every control in the tree is showing",
-          all(child.getState().contains(pyatspi.STATE_SHOWING) for child in children()))
+          all(child.getState().contains(pyatspi.STATE_SHOWING) for child in children(window)))
     shown_at_start = pictures()
     if shown_at_start:
         check("the coin picture reads as an image described as a pile of gold coins",
@@ -184,7 +148,7 @@ def read_the_game(name):
             won = "7" in digits
             return (won,) if (len(pictures()) == 1) == won else None
 
-        outcome = wait_for(settled, 10, pump)
+        outcome = wait_until(settled, 10, pump=pump_events)
         if outcome is None:
             consistent = False
             check(f"after spin {spins} the picture shows exactly when a reel reads 7", False,

@@ -28,11 +28,16 @@ import tempfile
 import time
 from pathlib import Path
 
+# The helper modules are imported from the source tree, which is to stay free
+# of compiled caches.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 
-from checks import check, summary  # noqa: E402
-from xvfb import start as start_xvfb, start_announcing, stop  # noqa: E402
+from rig.processes import ended_with, exit_cleanly_on_signals, stop  # noqa: E402
+from rig.report import check, summary  # noqa: E402
+from rig.session_bus import start_session_bus  # noqa: E402
+from rig.waiting import wait_until  # noqa: E402
+from rig.xvfb import start as start_xvfb  # noqa: E402
 
 # Long enough for a loaded machine; a hung session manager or frozen bus would
 # keep the window away for good.
@@ -59,9 +64,7 @@ class Desktop:
         self.hung_manager.bind(str(scratch / "ice-hung"))
         self.hung_manager.listen(8)
         # A session bus whose daemon is stopped: its socket takes connections too.
-        bus, self.frozen_bus = start_announcing(
-            lambda fd: ["dbus-daemon", "--session", "--nofork", f"--print-address={fd}"],
-            str(scratch / "dbus.log"), "address")
+        bus, self.frozen_bus = start_session_bus(str(scratch / "dbus.log"))
         self.others.append(bus)
         os.kill(bus.pid, signal.SIGSTOP)
         self.fonts_none = scratch / "no-fonts.conf"
@@ -141,9 +144,7 @@ def run_showing(program, desktop, name, changes, arguments, expected):
                                 stdout=subprocess.DEVNULL, stderr=error_file)
     try:
         started = time.monotonic()
-        while not window_shown(desktop.display) and game.poll() is None \
-                and time.monotonic() - started < WINDOW_SECONDS:
-            time.sleep(0.1)
+        wait_until(lambda: window_shown(desktop.display) or game.poll() is not None, WINDOW_SECONDS, step=0.1)
         shown = window_shown(desktop.display)
         check(f"{name}: the window shows within {WINDOW_SECONDS} s",
               shown, f"status {game.poll()}" if game.poll() is not None else "still no window")
@@ -163,15 +164,10 @@ def x_server_goes_away(program, desktop):
     game = subprocess.Popen([program], env=desktop.environment({}), stdin=subprocess.DEVNULL,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        deadline = time.monotonic() + WINDOW_SECONDS
-        while not window_shown(desktop.display) and time.monotonic() < deadline:
-            time.sleep(0.1)
+        wait_until(lambda: window_shown(desktop.display), WINDOW_SECONDS, step=0.1)
         check("the window is open before the X server goes away", window_shown(desktop.display))
         stop(desktop.xvfb)
-        try:
-            status = game.wait(10)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = ended_with(game, 10)
         check("the X server going away ends the program with a failure status",
               status is not None and 0 < status < 128, f"status {status}")
     finally:
@@ -180,7 +176,7 @@ def x_server_goes_away(program, desktop):
 
 def main():
     # Ended from outside, as on a time-out, the test still stops what it started.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    exit_cleanly_on_signals()
     program = sys.argv[1]
     scratch = Path(tempfile.mkdtemp(prefix="karvell-start-"))
     desktop = None

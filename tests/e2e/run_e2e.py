@@ -5,13 +5,13 @@
 """End-to-end checks of karvell or gorvanta as a user meets them.
 
 Starts the real program, unchanged, on a private Xvfb server under a window
-manager (window_managers.py), drives it with real pointer and key events and
-judges only what the X server sees: properties, geometry, pixels, repaints
-and bells. Prints one line per check, and one per entry of the manager's
+manager (tests/support/rig/window_managers.py), drives it with real pointer
+and key events and judges only what the X server sees: properties, geometry,
+pixels, repaints and bells. Prints one line per check, and one per entry of the manager's
 policy that stands in for a check; on failure keeps screenshots and logs and
 says where.
 
-    run_e2e.py NAME PROGRAM --probe XPROBE [--wm MANAGER] [--scratch DIR]
+    run_e2e.py NAME PROGRAM --probe XPROBE --layouts LAYOUTS_JSON [--wm MANAGER] [--scratch DIR]
 """
 
 import argparse
@@ -22,16 +22,20 @@ import sys
 import tempfile
 import time
 
-# The helper modules beside this script are imported from the source tree,
-# which is to stay free of compiled caches.
+# The helper modules are imported from the source tree, which is to stay free
+# of compiled caches.
 sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 
-from layouts import LAYOUTS, Rect  # noqa: E402
-from report import Report  # noqa: E402
+from rig.layouts import Rect, read_layouts  # noqa: E402
+from rig.proc import cpu_ticks  # noqa: E402
+from rig.processes import exit_cleanly_on_signals  # noqa: E402
+from rig.report import PolicyChecks  # noqa: E402
+from rig.waiting import wait_until  # noqa: E402
+from rig.window_managers import (BUTTON_HINTS, CLOSE_KEY, FIXED_SIZE_ACTIONS, FIXED_SIZE_MAXIMISE,  # noqa: E402
+                                 FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS, MINIMISE_ACTION)
+from rig.x_session import Game, ProbeError, Session  # noqa: E402
 from title_bar import title_buttons  # noqa: E402
-from window_managers import (BUTTON_HINTS, CLOSE_KEY, FIXED_SIZE_ACTIONS, FIXED_SIZE_MAXIMISE,  # noqa: E402
-                             FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS, MINIMISE_ACTION)
-from xsession import Game, ProbeError, Session, exit_cleanly_on_signals  # noqa: E402
 
 WIN_CHANCE = 1 - 0.9**3
 # The long click series measures the game's share of wins, which no window
@@ -48,6 +52,8 @@ IDLE_MS = 3000
 # key repeats some 40 times at its 25 a second.
 HOLD_S = 2.5
 PLACE_TOLERANCE = 2
+# The longest wait for what a window manager or the program does in its own time.
+WAIT_S = 5
 MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 MWM_FUNCTIONS, MWM_DECORATIONS = 1, 2
 MWM_ALL, MWM_CLOSE, MWM_DECOR_MINIMISE, MWM_DECOR_MAXIMISE = 0x1, 0x20, 0x20, 0x40
@@ -67,27 +73,12 @@ def binomial_range(n, p, tail=0.0005):
     return low, high
 
 
-def cpu_ticks(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime and stime
-
-
 def describe(rect):
     return f"({rect.x},{rect.y}) {rect.w}x{rect.h}"
 
 
 def close_to(a, b):
     return all(abs(p - q) <= PLACE_TOLERANCE for p, q in zip((a.x, a.y, a.w, a.h), (b.x, b.y, b.w, b.h)))
-
-
-def poll(condition, seconds=5.0, step=0.05):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() >= deadline:
-            return value
-        time.sleep(step)
 
 
 def picture_state(game):
@@ -117,7 +108,7 @@ def spins(game, act, tries=3):
 
 
 def wait_active(game):
-    return poll(lambda: int(game.session.ask("active")[0], 0) == int(game.window, 0))
+    return wait_until(lambda: int(game.session.ask("active")[0], 0) == int(game.window, 0), WAIT_S)
 
 
 def leftover_windows(game):
@@ -126,27 +117,27 @@ def leftover_windows(game):
     def remaining():
         return session.ask("clients") + [w for w in session.ask("viewable") if w not in game.windows_before]
 
-    poll(lambda: not remaining(), seconds=3)
+    wait_until(lambda: not remaining(), 3)
     return remaining()
 
 
 def ends_cleanly(report, game, how, behaviour=None):
     status = game.wait_exit(10)
     left = leftover_windows(game)
-    report.check_or_record(behaviour, status == 0 and not left,
-                           f"{how} ends the program with status 0 and leaves no window",
+    report.check_or_record(behaviour, f"{how} ends the program with status 0 and leaves no window",
+                           status == 0 and not left,
                            f"status {status}, windows left: {' '.join(left) or 'none'}")
 
 
 def maximise(game):
     game.session.ask(f"maximise {game.window}")
-    poll(lambda: MAXIMISED <= set(game.session.ask(f"atoms {game.window} _NET_WM_STATE")))
+    wait_until(lambda: MAXIMISED <= set(game.session.ask(f"atoms {game.window} _NET_WM_STATE")), WAIT_S)
     # Some managers set the state before they resize the window, and a slow
     # build paints the grown window a while later: its far corner stays the
     # server's black until then.
     game.wait_steady()
     corner = Rect(game.client.w - 8, game.client.h - 8, 8, 8)
-    poll(lambda: game.stats(corner)["dark"] == 0)
+    wait_until(lambda: game.stats(corner)["dark"] == 0, WAIT_S)
     game.settle()
     game.refresh()
 
@@ -156,19 +147,19 @@ def maximise(game):
 def check_window(report, game):
     session, window, layout = game.session, game.window, game.layout
     title = " ".join(session.ask(f"title {window}"))
-    report.check(title == "Form1", 'title is "Form1"', f'"{title}"')
+    report.check('title is "Form1"', title == "Form1", f'"{title}"')
     frame = game.refresh()
     client = game.client
-    report.check_or_record(FRAME_EXTENTS, game.extents_set and close_to(game.frame_window, frame),
-                           "the manager sets _NET_FRAME_EXTENTS, and they match its frame window",
+    report.check_or_record(FRAME_EXTENTS, "the manager sets _NET_FRAME_EXTENTS, and they match its frame window",
+                           game.extents_set and close_to(game.frame_window, frame),
                            f"extents {game.extents if game.extents_set else 'none'}, "
                            f"frame window {describe(game.frame_window)}")
-    report.check(close_to(frame, layout.frame), f"frame at {describe(layout.frame)} outer, frame included",
+    report.check(f"frame at {describe(layout.frame)} outer, frame included", close_to(frame, layout.frame),
                  f"{describe(frame)}, client {describe(client)} + extents {game.extents}")
     game.wait_quiet(SETTLED_MS)
     later = game.refresh()
-    report.check(later == frame and game.client == client,
-                 f"no jump: frame and client as first settled {SETTLED_MS / 1000:g} s later",
+    report.check(f"no jump: frame and client as first settled {SETTLED_MS / 1000:g} s later",
+                 later == frame and game.client == client,
                  f"first {describe(frame)} client {client.w}x{client.h}, "
                  f"then {describe(later)} client {game.client.w}x{game.client.h}")
 
@@ -176,28 +167,28 @@ def check_window(report, game):
     resizing = {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}
     min_w, min_h, max_w, max_h = session.ask_ints(f"size-hints {window}")
     if layout.fixed_size:
-        report.check(min_w == max_w == game.client.w and min_h == max_h == game.client.h,
-                     "size hints fix the size: minimum = maximum = client size",
+        report.check("size hints fix the size: minimum = maximum = client size",
+                     min_w == max_w == game.client.w and min_h == max_h == game.client.h,
                      f"min {min_w}x{min_h}, max {max_w}x{max_h}, client {game.client.w}x{game.client.h}")
-        report.check("_NET_WM_ACTION_CLOSE" in actions, "allowed actions offer close", " ".join(sorted(actions)))
-        report.check_or_record(FIXED_SIZE_ACTIONS, not actions & resizing,
-                               "allowed actions offer neither resize nor maximise", " ".join(sorted(actions)))
-        report.check_or_record(MINIMISE_ACTION, "_NET_WM_ACTION_MINIMIZE" not in actions,
-                               "allowed actions leave minimise out, as the Motif functions do",
+        report.check("allowed actions offer close", "_NET_WM_ACTION_CLOSE" in actions, " ".join(sorted(actions)))
+        report.check_or_record(FIXED_SIZE_ACTIONS, "allowed actions offer neither resize nor maximise",
+                               not actions & resizing, " ".join(sorted(actions)))
+        report.check_or_record(MINIMISE_ACTION, "allowed actions leave minimise out, as the Motif functions do",
+                               "_NET_WM_ACTION_MINIMIZE" not in actions,
                                " ".join(sorted(actions)))
         flags, functions, decorations = (session.ask_ints(f"cards {window} _MOTIF_WM_HINTS") + [0, 0, 0])[:3]
 
         def has(field, bit):  # with the "all" bit set, the bits listed are the ones taken away
             return bool(field & bit) != bool(field & MWM_ALL)
 
-        report.check(bool(flags & MWM_DECORATIONS) and not has(decorations, MWM_DECOR_MINIMISE)
+        report.check("Motif hints: no minimise or maximise decoration, close allowed",
+                     bool(flags & MWM_DECORATIONS) and not has(decorations, MWM_DECOR_MINIMISE)
                      and not has(decorations, MWM_DECOR_MAXIMISE)
                      and (not flags & MWM_FUNCTIONS or has(functions, MWM_CLOSE)),
-                     "Motif hints: no minimise or maximise decoration, close allowed",
                      f"flags {flags:#x} functions {functions:#x} decorations {decorations:#x}")
     else:
-        report.check((max_w == 0 or max_w > min_w) and (max_h == 0 or max_h > min_h) and resizing <= actions,
-                     "resizable: no fixed size hints, resize and maximise offered",
+        report.check("resizable: no fixed size hints, resize and maximise offered",
+                     (max_w == 0 or max_w > min_w) and (max_h == 0 or max_h > min_h) and resizing <= actions,
                      f"min {min_w}x{min_h}, max {max_w}x{max_h}; {' '.join(sorted(actions))}")
 
 
@@ -209,13 +200,13 @@ def check_title_buttons(report, game):
     """The buttons right of the title, counted on the screen: close alone
     where the Motif hints ask for no minimise and maximise, all three where
     they ask for everything."""
-    buttons = poll(lambda: title_buttons(game.session, game.frame, game.extents), seconds=2)
+    buttons = wait_until(lambda: title_buttons(game.session, game.frame, game.extents), 2)
     if game.layout.fixed_size:
-        report.check_or_record(BUTTON_HINTS, len(buttons) == 1,
-                               "title bar: one button, the close box, as the Motif hints ask",
+        report.check_or_record(BUTTON_HINTS, "title bar: one button, the close box, as the Motif hints ask",
+                               len(buttons) == 1,
                                describe_buttons(buttons))
     else:
-        report.check(len(buttons) >= 3, "title bar: minimise, maximise and close buttons (three or more)",
+        report.check("title bar: minimise, maximise and close buttons (three or more)", len(buttons) >= 3,
                      describe_buttons(buttons))
 
 
@@ -235,15 +226,15 @@ def check_icon(report, game):
         has_own = any(size == "32x32" for size, *_ in icons)
         return icons if has_own or not game.layout.fixed_size else None
 
-    icons = poll(icons_once_set) or []
+    icons = wait_until(icons_once_set, WAIT_S) or []
     seen = ", ".join(f"{s}: {o} opaque, {c} orange, corners {'clear' if k else 'not clear'}" for s, o, c, k in icons)
     if game.layout.fixed_size:
         smiley = [i for i in icons if i[0] == "32x32" and i[3] and 2 * i[2] > i[1]]
-        report.check(bool(smiley), "window icon holds the 32x32 smiley: mostly orange, transparent corners",
+        report.check("window icon holds the 32x32 smiley: mostly orange, transparent corners", bool(smiley),
                      seen or "no _NET_WM_ICON")
     else:
-        report.check(all(20 * orange < max(opaque, 1) for _, opaque, orange, _ in icons),
-                     "window icon is not the smiley: no orange in whatever icon is set", seen or "no _NET_WM_ICON")
+        report.check("window icon is not the smiley: no orange in whatever icon is set",
+                     all(20 * orange < max(opaque, 1) for _, opaque, orange, _ in icons), seen or "no _NET_WM_ICON")
 
 
 def check_resizing(report, game):
@@ -259,28 +250,28 @@ def check_resizing(report, game):
             game.wait_quiet(500)
             after = game.refresh()
             state = set(session.ask(f"atoms {window} _NET_WM_STATE"))
-            report.check_or_record(behaviour, after == before and not state & MAXIMISED,
-                                   f"{name} request refused: frame stays as it was",
+            report.check_or_record(behaviour, f"{name} request refused: frame stays as it was",
+                                   after == before and not state & MAXIMISED,
                                    f"before {describe(before)}, after {describe(after)}, "
                                    f"state {' '.join(sorted(state)) or 'none'}")
             if after != before and not state & MAXIMISED:
                 # A manager that granted the request grants this one too:
                 # the checks that follow want the stored size.
                 session.ask(f"resize {window} {client.w} {client.h}")
-                poll(lambda: game.refresh() == before, seconds=3)
+                wait_until(lambda: game.refresh() == before, 3)
                 game.settle(first_ms=500)
         return
 
     session.ask(f"resize {window} 640 480")
-    resized = poll(lambda: game.refresh() and game.client.w == 640 and game.client.h == 480, seconds=3)
+    resized = wait_until(lambda: game.refresh() and game.client.w == 640 and game.client.h == 480, 3)
     game.settle(first_ms=500)
-    report.check(bool(resized), "a resize request to 640x480 is honoured", f"client {game.client.w}x{game.client.h}")
+    report.check("a resize request to 640x480 is honoured", bool(resized), f"client {game.client.w}x{game.client.h}")
     maximise(game)
     state = set(session.ask(f"atoms {window} _NET_WM_STATE"))
     layout = game.layout
     inside = [layout.reels[1], layout.reels[2], layout.credit, layout.picture]
-    report.check(MAXIMISED <= state and all(game.client.contains(r) for r in inside),
-                 "maximise works: middle and right reels, credit line and whole picture inside the window",
+    report.check("maximise works: middle and right reels, credit line and whole picture inside the window",
+                 MAXIMISED <= state and all(game.client.contains(r) for r in inside),
                  f"state {' '.join(sorted(state))}, client {describe(game.client)}")
     session.snapshot("maximised")
 
@@ -290,11 +281,11 @@ def check_resizing(report, game):
 def check_first_sight(report, game):
     layout = game.layout
     ink = [game.stats(reel.inset(2))["dark"] for reel in layout.reels]
-    report.check(not any(ink), "before any spin: reels empty (no ink in the reel boxes)", f"dark pixels {ink}")
+    report.check("before any spin: reels empty (no ink in the reel boxes)", not any(ink), f"dark pixels {ink}")
 
     state = picture_state(game)
     expected = "hidden" if layout.fixed_size else "shown"
-    report.check(state == expected, f"before any spin: coin picture {expected}", state)
+    report.check(f"before any spin: coin picture {expected}", state == expected, state)
 
     if layout.background:
         path = os.path.join(game.session.scratch, "first-sight.ppm")
@@ -308,12 +299,12 @@ def check_first_sight(report, game):
                 if tuple(row[3 * x : 3 * x + 3]) != layout.background and not any(
                         c.holds_point(x, y) for c in controls):
                     wrong += 1
-        report.check(wrong == 0, f"before any spin: RGB{layout.background} wherever no control stands",
+        report.check(f"before any spin: RGB{layout.background} wherever no control stands", wrong == 0,
                      f"{wrong} other pixels")
 
     ink = {name: game.stats(rect.inset(3))["dark"] for name, rect in layout.texts().items()}
-    report.check(all(count >= 20 for count in ink.values()),
-                 "before any spin: START, FINE, title and credit line carry text", f"dark pixels {ink}")
+    report.check("before any spin: START, FINE, title and credit line carry text",
+                 all(count >= 20 for count in ink.values()), f"dark pixels {ink}")
 
 
 # --- play -----------------------------------------------------------------------------------------
@@ -331,15 +322,15 @@ def check_clicks(report, game, clicks):
             doubles.append(click)
         if not repainted or state not in ("shown", "hidden") or (state == "shown") != (rang > 0):
             mismatches.append(f"#{click}: {rang} bell(s), picture {state}" + ("" if repainted else ", no repaint"))
-    report.stats = (wins, clicks, bells)
-    report.check(not mismatches, f"{clicks} clicks on START: coin picture shown exactly after the clicks that rang",
+    print(f"{report.label}: {wins} wins in {clicks} clicks ({wins / clicks:.3f}), {bells} bells since start")
+    report.check(f"{clicks} clicks on START: coin picture shown exactly after the clicks that rang", not mismatches,
                  f"{wins} ringing clicks" + (f"; {len(mismatches)} not so: {'; '.join(mismatches[:5])}"
                                              if mismatches else ""))
-    report.check(not doubles, f"{clicks} clicks on START: never two bells for one click",
+    report.check(f"{clicks} clicks on START: never two bells for one click", not doubles,
                  f"clicks with more: {doubles[:10]}" if doubles else f"{bells} bells in all")
     low, high = binomial_range(clicks, WIN_CHANCE)
-    report.check(low <= wins <= high,
-                 f"{clicks} clicks on START: win share inside the 99.9 % range {low}..{high} for 1-0.9^3 = 0.271",
+    report.check(f"{clicks} clicks on START: win share inside the 99.9 % range {low}..{high} for 1-0.9^3 = 0.271",
+                 low <= wins <= high,
                  f"{wins}/{clicks} = {wins / clicks:.3f}")
     game.session.snapshot("after-clicks")
 
@@ -351,15 +342,15 @@ def check_burst_and_idle(report, game):
     while game.alive() and game.settle(first_ms=1000) and time.monotonic() < deadline:
         pass
     responsive = game.alive() and spins(game, lambda: game.press(game.layout.start))
-    report.check(responsive, f"a burst of {BURST} clicks at once: program alive, one more click still spins",
+    report.check(f"a burst of {BURST} clicks at once: program alive, one more click still spins", responsive,
                  "alive" if game.alive() else f"ended with status {game.process.returncode}")
 
     game.wait_quiet(1000)
     ticks = cpu_ticks(game.process.pid)
     repaints = game.wait_quiet(IDLE_MS)
     used = cpu_ticks(game.process.pid) - ticks
-    report.check(used == 0, f"idle {IDLE_MS / 1000:g} s: no CPU time used", f"{used} clock ticks")
-    report.check(repaints == 0, f"idle {IDLE_MS / 1000:g} s: no repaint", f"{repaints} damage reports")
+    report.check(f"idle {IDLE_MS / 1000:g} s: no CPU time used", used == 0, f"{used} clock ticks")
+    report.check(f"idle {IDLE_MS / 1000:g} s: no repaint", repaints == 0, f"{repaints} damage reports")
 
 
 # --- scenarios, each on a fresh start of the program ----------------------------------------------
@@ -380,11 +371,11 @@ def main_scenario(report, game):
 def keyboard_scenario(report, game):
     if not game.layout.fixed_size:
         maximise(game)  # so that every reel shows
-    report.check_or_record(FOCUS_NEW, bool(wait_active(game)), "keyboard: the new window has the focus")
+    report.check_or_record(FOCUS_NEW, "keyboard: the new window has the focus", bool(wait_active(game)))
     game.key("space")
     game.settle()
     ink = [game.stats(reel.inset(2))["dark"] for reel in game.layout.reels]
-    report.check(all(ink), "keyboard: Space at start spins (every reel shows a digit)", f"dark pixels {ink}")
+    report.check("keyboard: Space at start spins (every reel shows a digit)", all(ink), f"dark pixels {ink}")
 
     for key in ("space", "Return"):
         check_held_key(report, game, key)
@@ -395,8 +386,8 @@ def keyboard_scenario(report, game):
 
     tab()
     tab()
-    report.check(spins(game, lambda: (game.key("space"), game.settle())),
-                 "keyboard: Tab, Tab cycles back to START (Space spins again)")
+    report.check("keyboard: Tab, Tab cycles back to START (Space spins again)",
+                 spins(game, lambda: (game.key("space"), game.settle())))
     tab()
     game.key("space")
     ends_cleanly(report, game, "keyboard: Tab to FINE, then Space,")
@@ -418,8 +409,8 @@ def check_held_key(report, game, key):
     game.session.ask(f"key-up {key}")
     game.settle()
     rang = game.bells() - bells
-    report.check(len(seen) == 1 and rang <= 1,
-                 f"keyboard: {key} held for {HOLD_S:g} s on START spins once, not while held",
+    report.check(f"keyboard: {key} held for {HOLD_S:g} s on START spins once, not while held",
+                 len(seen) == 1 and rang <= 1,
                  f"{len(seen)} different reels while held, {rang} bell(s)")
 
 
@@ -430,7 +421,7 @@ def win_then_fine(report, game, setting=""):
         if game.bells() > bells:
             break
     else:
-        report.check(False, f"{setting}a win within 100 clicks, for FINE right after it")
+        report.check(f"{setting}a win within 100 clicks, for FINE right after it", False)
         return
     game.click_and_leave(game.layout.fine)
     ends_cleanly(report, game, f"{setting}FINE right after a win")
@@ -446,9 +437,9 @@ def no_session_bus_scenario(report, game):
 
 
 def close_box_scenario(report, game):
-    buttons = poll(lambda: title_buttons(game.session, game.refresh(), game.extents), seconds=2)
+    buttons = wait_until(lambda: title_buttons(game.session, game.refresh(), game.extents), 2)
     if not buttons:
-        report.check(False, "the close box: a button at the right of the title bar to click")
+        report.check("the close box: a button at the right of the title bar to click", False)
         return
     x, y = buttons[0].centre()
     game.session.ask(f"click {x} {y}")
@@ -482,10 +473,9 @@ SCENARIOS = [(main_scenario, None), (keyboard_scenario, None), (fine_after_win_s
              (close_key_scenario, None), (no_session_bus_scenario, without_session_bus)]
 
 
-def run(args, scratch):
-    layout = LAYOUTS[args.name]
+def run(args, layout, report, scratch):
     with Session(scratch, None, args.probe, wm=args.wm) as session:
-        report = Report(args.name, session)
+        report.on_failure = lambda count: session.snapshot(f"fail-{count}")
         for scenario, environment in SCENARIOS:
             game = None
             try:
@@ -493,20 +483,20 @@ def run(args, scratch):
                 game = Game(session, args.program, layout, env=env)
                 scenario(report, game)
             except (ProbeError, OSError, ValueError) as error:
-                report.check(False, f"{scenario.__name__.replace('_', ' ')} runs to its end", str(error))
+                report.check(f"{scenario.__name__.replace('_', ' ')} runs to its end", False, str(error))
             finally:
                 if game is not None:
                     game.stop()
         if report.failed:
             session.snapshots_to_png()
-        return report
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("name", choices=sorted(LAYOUTS))
+    parser.add_argument("name", help="the program's name, which names its layout")
     parser.add_argument("program")
-    parser.add_argument("--probe", required=True)
+    parser.add_argument("--probe", required=True, help="the X probe")
+    parser.add_argument("--layouts", required=True, help="the layout tables as the build wrote them")
     parser.add_argument("--wm", choices=sorted(MANAGERS), default=REFERENCE_WM, help="the window manager")
     parser.add_argument("--scratch", default=tempfile.gettempdir(), help="where the run's scratch folder goes")
     args = parser.parse_args()
@@ -515,26 +505,18 @@ def main():
     os.makedirs(args.scratch, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix=f"e2e-{args.name}-{args.wm}-", dir=args.scratch)
     started = time.monotonic()
-    report = None
+    report = PolicyChecks(args.name, MANAGERS[args.wm])
     try:
-        report = run(args, scratch)
+        run(args, read_layouts(args.layouts)[args.name], report, scratch)
     except (ProbeError, OSError, RuntimeError) as error:
-        print(f"FAIL {args.name} under {args.wm}: X session starts (Xvfb, bus, {args.wm}, probe) [{error}]",
-              flush=True)
+        report.check(f"X session starts (Xvfb, bus, {args.wm}, probe)", False, str(error))
     finally:
-        elapsed = time.monotonic() - started
-        ok = report is not None and report.failed == 0
-        if report is not None:
-            if report.stats:
-                wins, clicks, bells = report.stats
-                print(f"{report.label}: {wins} wins in {clicks} clicks ({wins / clicks:.3f}), "
-                      f"{bells} bells since start")
-            print(report.summary(elapsed))
-        if ok:
+        print(f"{report.label}: {report.tally()} in {time.monotonic() - started:.0f} s", flush=True)
+        if report.status() == 0:
             shutil.rmtree(scratch, ignore_errors=True)
         else:
-            print(f"{args.name} under {args.wm}: screenshots and logs kept in {scratch}", flush=True)
-    return 0 if ok else 1
+            print(f"{report.label}: screenshots and logs kept in {scratch}", flush=True)
+    return report.status()
 
 
 if __name__ == "__main__":

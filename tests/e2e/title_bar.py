@@ -14,8 +14,8 @@ left (centred or at the left), and the frame's right border is left out.
 import os
 from collections import Counter
 
-from layouts import Rect
-from xsession import read_ppm
+from rig.images import read_ppm
+from rig.layouts import Rect
 
 # How far a channel may stray from the background before a pixel counts as
 # drawn on it, and how many such pixels make a column part of a button.

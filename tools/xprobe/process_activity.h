@@ -5,8 +5,8 @@
  * What /proc tells of a running process: how much it has run, and how much
  * anonymous memory it holds.
  */
-#ifndef BENCH_PROCESS_ACTIVITY_H
-#define BENCH_PROCESS_ACTIVITY_H
+#ifndef XPROBE_PROCESS_ACTIVITY_H
+#define XPROBE_PROCESS_ACTIVITY_H
 
 #include <sys/types.h>
 

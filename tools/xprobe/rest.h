@@ -7,10 +7,10 @@
  * alone do not tell, as the server reports one of its own when a window maps,
  * and a program slowed down by a profiler may start painting long after.
  */
-#ifndef BENCH_CLIENT_REST_H
-#define BENCH_CLIENT_REST_H
+#ifndef XPROBE_REST_H
+#define XPROBE_REST_H
 
-#include "window_watch.h"
+#include "probe.h"
 
 #include <sys/types.h>
 
@@ -20,6 +20,6 @@
 /* Waits up to firstMs for a repaint beyond repaintsBefore, then until neither
  * a repaint nor any stir of the program for quietMs. Answers the milliseconds
  * the second wait took, or -1 if the program never rested or has gone. */
-long waitForRest(struct WindowWatch* watch, pid_t pid, long repaintsBefore, long firstMs, long quietMs);
+long waitForRest(struct Probe* probe, pid_t pid, long repaintsBefore, long firstMs, long quietMs);
 
 #endif

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: Copyright the Karvell authors
 # SPDX-License-Identifier: MIT
 
-"""The window managers the end-to-end suite runs the programs under: how each
-is started so that it runs quietly and the same way every time (no
-compositing, no session management, a fixed theme, its settings from this
-folder and nothing of the user's), and its policy, what it does with the
+"""The window managers the end-to-end suite and the screenshots run the
+programs under: how each is started so that it runs quietly and the same way
+every time (no compositing, no session management, a fixed theme, its
+settings from tests/support/window-managers/ and nothing of the user's), and
+its policy, what it does with the
 hints the programs give where that differs from what the programs ask.
 
 A policy entry names one behaviour the suite checks, by one of the keys
@@ -16,7 +17,7 @@ import os
 import shutil
 from dataclasses import dataclass, field
 
-HERE = os.path.dirname(os.path.abspath(__file__))
+SETTINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "window-managers")
 
 # The behaviours a policy entry may name, each one check of the suite.
 FRAME_EXTENTS = "frame-extents"  # sets _NET_FRAME_EXTENTS on the windows it frames
@@ -33,7 +34,7 @@ CLOSE_KEY = "close-key"  # closes the focused window on its close key
 class Manager:
     name: str
     argv: tuple  # "{config}" stands for the configuration file's path
-    config: str  # the configuration file, beside this module
+    config: str  # the configuration file, in SETTINGS
     # Where under XDG_CONFIG_HOME the manager looks for the file, for one
     # that takes no path on its command line.
     config_home_path: str = None
@@ -42,10 +43,10 @@ class Manager:
     policy: dict = field(default_factory=dict)
 
     def config_path(self):
-        return os.path.join(HERE, self.config)
+        return os.path.join(SETTINGS, self.config)
 
     def command(self, config_home, config=None):
-        """Puts the configuration file (this folder's own unless another is
+        """Puts the configuration file (the one in SETTINGS unless another is
         given) where the manager reads it; answers the command line."""
         config = config or self.config_path()
         if self.config_home_path:
@@ -65,7 +66,7 @@ MANAGERS = {manager.name: manager for manager in (
     Manager("xfwm4", ("xfwm4", "--compositor=off", "--sm-client-disable"), "xfwm4.xml",
             config_home_path="xfce4/xfconf/xfce-perchannel-xml/xfwm4.xml"),
     # Metacity reads GSettings; the key file backend takes them from a text
-    # file of this folder instead of the user's database.
+    # file in SETTINGS instead of the user's database.
     Manager("metacity", ("metacity", "--sm-disable", "--compositor=none"), "metacity-settings.ini",
             config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"}),
     Manager("icewm", ("icewm",), "icewm-preferences", config_home_path="icewm/preferences", policy={

@@ -5,30 +5,25 @@
 
 One Session is one Xvfb server on a free display, a session bus of its own,
 a window manager (Openbox unless told otherwise) with the tests' own
-configuration, and the probe (xprobe.c), through which everything is done to
-and read from the server. Every process started here runs in a process group
-of its own and is killed by the kernel should this driver die, so that nothing
-outlives a run, however it ends.
+configuration, and the X probe (tools/xprobe), through which everything is
+done to and read from the server. Every process started here runs in a
+process group of its own and is killed by the kernel should this driver die,
+so that nothing outlives a run, however it ends.
 """
 
 import os
-import struct
-import subprocess
-import sys
-import time
-import zlib
 
-from layouts import Rect
-from window_managers import MANAGERS
+from .images import read_ppm, write_png
+from .layouts import Rect
+from .probe import Probe, ProbeError
+from .processes import ended_with, spawn, stop
+from .session_bus import start_session_bus
+from .waiting import hold_still
+from .window_managers import MANAGERS
+from .xvfb import start as start_xvfb
 
-# Servers are started and processes ended by the helper that the other tests
-# and the benchmarks share.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-from xvfb import die_with_parent, exit_cleanly_on_signals, spawn, start_announcing, stop  # noqa: E402
-from xvfb import start as start_xvfb  # noqa: E402
-
-# What the drivers take from here, exit_cleanly_on_signals being the shared helper's.
-__all__ = ["Game", "ProbeError", "Session", "exit_cleanly_on_signals", "read_ppm", "write_png"]
+# What the drivers take from here.
+__all__ = ["Game", "ProbeError", "Session"]
 
 # How long a repaint may take to begin after an input event, and how long the
 # window must then stay unchanged for the repaint to count as finished.
@@ -36,47 +31,10 @@ FIRST_REPAINT_MS = 3000
 QUIET_MS = 60
 
 
-class ProbeError(Exception):
-    pass
-
-
-def write_png(path, width, height, rgb):
-    rows = b"".join(b"\0" + rgb[y * width * 3 : (y + 1) * width * 3] for y in range(height))
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))
-
-
-def read_ppm(path):
-    with open(path, "rb") as source:
-        data = source.read()
-    magic, width, height, depth, pixels = data.split(maxsplit=4)
-    if magic != b"P6" or depth != b"255":
-        raise ValueError(f"{path} is not an 8-bit binary PPM")
-    return int(width), int(height), pixels
-
-
-def hold_still(read, steady_s, limit_s=5.0, step_s=0.05):
-    """Reads until what read() answers has stayed the same for steady_s, or
-    limit_s has passed; answers the last reading."""
-    deadline = time.monotonic() + limit_s
-    seen, since = read(), time.monotonic()
-    while time.monotonic() < deadline and time.monotonic() - since < steady_s:
-        time.sleep(step_s)
-        now = read()
-        if now != seen:
-            seen, since = now, time.monotonic()
-    return seen
-
-
 class Session:
     def __init__(self, scratch, wm_config, probe, screen="1280x1024x24", wm="openbox"):
         """wm names a manager of window_managers.MANAGERS; wm_config is its
-        configuration file, None for the one beside the suite."""
+        configuration file, None for the suite's own."""
         self.scratch = scratch
         self.manager = MANAGERS[wm]
         self.wm_config = wm_config
@@ -114,20 +72,13 @@ class Session:
         self.env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime,
                         XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
                         XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
-        # A session bus of its own, as every desktop session has one: without
-        # it the toolkit goes looking for a bus, and what it then finds (or
-        # leaks on the way) depends on what else the machine has installed.
-        self.bus, address = start_announcing(
-            lambda fd: ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={fd}"],
-            os.path.join(self.scratch, "dbus.log"), "address", env=self.env)
+        # A session bus of its own, as every desktop session has one.
+        self.bus, address = start_session_bus(os.path.join(self.scratch, "dbus.log"), env=self.env)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
         self.wm = self._spawn(self.manager.command(self.env["XDG_CONFIG_HOME"], self.wm_config),
                               f"{self.manager.name}.log", env=dict(self.env, **self.manager.env))
-        with open(os.path.join(self.scratch, "probe.log"), "ab") as log:
-            self.probe = subprocess.Popen([self.probe_path], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                          stderr=log, env=self.env, text=True, bufsize=1,
-                                          start_new_session=True, preexec_fn=die_with_parent)
+        self.probe = Probe(self.probe_path, self.env, os.path.join(self.scratch, "probe.log"))
         self.ask("wait-wm 20000")
         # Some managers show windows of their own, or briefly a status
         # window, a little after they announce themselves; the programs
@@ -140,16 +91,9 @@ class Session:
 
     def ask(self, command):
         """Sends one command to the probe; returns the words of its answer after "ok"."""
-        if self.probe is None or self.probe.poll() is not None:
-            raise ProbeError(f"the probe has ended (before: {command})")
-        self.probe.stdin.write(command + "\n")
-        self.probe.stdin.flush()
-        answer = self.probe.stdout.readline().split()
-        if not answer:
-            raise ProbeError(f"the probe ended while answering: {command}")
-        if answer[0] != "ok":
-            raise ProbeError(f"{command}: {' '.join(answer[1:])}")
-        return answer[1:]
+        if self.probe is None:
+            raise ProbeError(f"the probe has not started (before: {command})")
+        return self.probe.ask(command)
 
     def ask_ints(self, command):
         return [int(word, 0) for word in self.ask(command)]
@@ -183,16 +127,8 @@ class Session:
     def close(self):
         for process in self.programs:
             stop(process)
-        if self.probe is not None and self.probe.poll() is None:
-            try:
-                self.probe.stdin.close()
-            except OSError:
-                pass
-            try:
-                self.probe.wait(timeout=3)
-            except subprocess.TimeoutExpired:
-                pass
-        stop(self.probe)
+        if self.probe is not None:
+            self.probe.close()
         stop(self.wm)
         stop(self.bus)
         stop(self.xvfb)
@@ -288,10 +224,7 @@ class Game:
         return read_ppm(path)
 
     def wait_exit(self, timeout=10):
-        try:
-            return self.process.wait(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            return None
+        return ended_with(self.process, timeout)
 
     def alive(self):
         return self.process.poll() is None

@@ -3,7 +3,7 @@
 
 #define _POSIX_C_SOURCE 200809L
 
-#include "client_rest.h"
+#include "rest.h"
 
 #include "process_activity.h"
 
@@ -11,26 +11,26 @@
  * reading of /proc costs next to nothing. */
 #define SAMPLE_MS 10
 
-long waitForRest(struct WindowWatch* watch, pid_t pid, long repaintsBefore, long firstMs, long quietMs)
+long waitForRest(struct Probe* probe, pid_t pid, long repaintsBefore, long firstMs, long quietMs)
 {
-    watchPumpUntil(watch, firstMs, repaintsBefore);
-    const long start = watchNowMs();
+    probePump(probe, firstMs, repaintsBefore);
+    const long start = probeNowMs();
     long stillSince = start;
-    long repaints = watch->repaints;
+    long repaints = probe->repaints;
     struct Activity last;
     if (processActivity(pid, &last) != 0)
         return -1;
-    while (watchNowMs() - stillSince < quietMs) {
-        if (watchNowMs() - start > REST_CAP_MS)
+    while (probeNowMs() - stillSince < quietMs) {
+        if (probeNowMs() - start > REST_CAP_MS)
             return -1;
-        watchPumpUntil(watch, SAMPLE_MS, -1);
+        probePump(probe, SAMPLE_MS, -1);
         struct Activity now;
         if (processActivity(pid, &now) != 0)
             return -1;
-        if (now.ticks != last.ticks || now.switches != last.switches || watch->repaints != repaints) {
+        if (now.ticks != last.ticks || now.switches != last.switches || probe->repaints != repaints) {
             last = now;
-            repaints = watch->repaints;
-            stillSince = watchNowMs();
+            repaints = probe->repaints;
+            stillSince = probeNowMs();
         }
     }
     return stillSince - start;

@@ -3,10 +3,14 @@
 
 """Where each program's window and controls should be, from its layout table.
 
-The layout tables in window/ store places and sizes in twips; at 96 dots per
-inch there are 15 twips to a pixel. Control places are in client coordinates.
+The build writes both tables as JSON (tools/layouts_json.cpp), each place
+and size in twips and in pixels at 96 dots per inch; the tests run their X
+servers at 96 dpi and read the pixels. Control places are in client
+coordinates. Controls are found by the design's names, as the programs bind
+them.
 """
 
+import json
 from dataclasses import dataclass
 
 
@@ -18,8 +22,8 @@ class Rect:
     h: int
 
     @staticmethod
-    def from_twips(left, top, width, height):
-        return Rect(left // 15, top // 15, width // 15, height // 15)
+    def from_pixels(record):
+        return Rect(record["left"], record["top"], record["width"], record["height"])
 
     @property
     def right(self):
@@ -71,28 +75,28 @@ class Layout:
         return left.union(middle).union(right)
 
 
-T = Rect.from_twips
+def _layout(table):
+    window = table["window"]
+    boxes = {control["name"]: Rect.from_pixels(control["pixels"]) for control in table["controls"]}
+    return Layout(
+        frame=Rect.from_pixels(window["pixels"]),
+        fixed_size=window["fixedSize"],
+        start=boxes["Command1"],
+        fine=boxes["Command2"],
+        title=boxes["Label4"],
+        picture=boxes["Image1"],
+        reels=(boxes["Label1"], boxes["Label2"], boxes["Label3"]),
+        credit=boxes["Label5"],
+        background=tuple(window["background"]) if window["background"] else None,
+    )
 
-LAYOUTS = {
-    "karvell": Layout(
-        frame=T(1185, 1770, 8040, 5325),
-        fixed_size=True,
-        fine=T(120, 2400, 1935, 855),
-        start=T(120, 1440, 1935, 855),
-        title=T(120, 120, 1935, 1095),
-        picture=T(2640, 840, 5445, 4365),
-        reels=(T(2520, 120, 375, 495), T(3240, 120, 375, 495), T(3960, 120, 375, 495)),
-        credit=T(120, 3480, 1935, 615),
-        background=(128, 128, 128),
-    ),
-    "gorvanta": Layout(
-        frame=T(1920, 1470, 7065, 5880),
-        fixed_size=False,
-        fine=T(480, 4560, 1935, 975),
-        start=T(480, 3240, 1935, 855),
-        title=T(480, 1320, 2175, 1455),
-        picture=T(5400, 3600, 5445, 4365),
-        reels=(T(3600, 360, 1815, 1335), T(6960, 360, 1935, 1335), T(9960, 360, 1695, 1455)),
-        credit=T(480, 7560, 2175, 615),
-    ),
-}
+
+def read_tables(path):
+    """The layout tables as the build wrote them, by program."""
+    with open(path) as source:
+        return json.load(source)
+
+
+def read_layouts(path):
+    """Each program's Layout, by program."""
+    return {program: _layout(table) for program, table in read_tables(path).items()}

@@ -9,7 +9,7 @@
  * it with SIGTERM, as a session does, so that a profiler around it writes its
  * counts. Prints one "name value..." line per figure on standard output.
  *
- * usage: client_driver [options] -- COMMAND [ARG...]
+ * usage: xprobe drive [options] -- COMMAND [ARG...]
  *   --output FILE        the program's standard output and error (/dev/null)
  *   --frame-quiet MS     the first frame has ended once the window is mapped,
  *                        has repainted, and neither a repaint nor a stir of
@@ -30,9 +30,12 @@
  */
 #define _POSIX_C_SOURCE 200809L
 
-#include "client_rest.h"
+#include "drive.h"
+
+#include "input.h"
+#include "probe.h"
 #include "process_activity.h"
-#include "window_watch.h"
+#include "rest.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -120,42 +123,42 @@ static pid_t startProgram(char** command, const char* output)
     return pid;
 }
 
-static void measureIdle(struct WindowWatch* watch, pid_t pid, long ms)
+static void measureIdle(struct Probe* probe, pid_t pid, long ms)
 {
     struct Activity before, after;
     processActivity(pid, &before);
-    const long repaints = watch->repaints;
-    watchPumpUntil(watch, ms, -1);
+    const long repaints = probe->repaints;
+    probePump(probe, ms, -1);
     processActivity(pid, &after);
     printf("idle-ticks %lld\nidle-switches %lld\nidle-repaints %ld\n", after.ticks - before.ticks,
-        after.switches - before.switches, watch->repaints - repaints);
+        after.switches - before.switches, probe->repaints - repaints);
 }
 
 /* The pointer goes to the point first, so that its hover repaint is not
  * counted as a click's. Each press and each release then waits for its
  * repaint and for the program's rest; a release that brings no repaint is
  * counted, as the spin it should have shown went missing. */
-static void click(struct WindowWatch* watch, pid_t pid, const struct Options* options)
+static void click(struct Probe* probe, pid_t pid, const struct Options* options)
 {
     int x, y;
-    if (watchClientOrigin(watch, &x, &y) != 0) {
+    if (probeWatchedOrigin(probe, &x, &y) != 0) {
         printf("clicks none: the window has gone\n");
         return;
     }
-    long before = watch->repaints;
-    watchMovePointer(watch, x + options->clickX, y + options->clickY);
-    waitForRest(watch, pid, before, options->settleFirstMs, options->settleQuietMs);
-    const long first = watch->repaints;
+    long before = probe->repaints;
+    movePointer(probe->display, x + options->clickX, y + options->clickY);
+    waitForRest(probe, pid, before, options->settleFirstMs, options->settleQuietMs);
+    const long first = probe->repaints;
     long unanswered = 0, restless = 0;
     for (long i = 0; i < options->clicks; ++i)
         for (int down = 1; down >= 0; --down) {
-            before = watch->repaints;
-            watchButton(watch, down);
-            restless += waitForRest(watch, pid, before, options->settleFirstMs, options->settleQuietMs) < 0;
-            unanswered += watch->repaints == before && !down;
+            before = probe->repaints;
+            pressButton(probe->display, down);
+            restless += waitForRest(probe, pid, before, options->settleFirstMs, options->settleQuietMs) < 0;
+            unanswered += probe->repaints == before && !down;
         }
     printf("clicks %ld\nclick-repaints %ld\nclicks-unanswered %ld\nclick-waits-restless %ld\n", options->clicks,
-        watch->repaints - first, unanswered, restless);
+        probe->repaints - first, unanswered, restless);
 }
 
 static void printQuiet(const char* name, long ms)
@@ -178,9 +181,9 @@ static void terminate(pid_t pid)
 {
     kill(pid, SIGTERM);
     int status = 0;
-    const long end = watchNowMs() + TERMINATION_GRACE_MS;
+    const long end = probeNowMs() + TERMINATION_GRACE_MS;
     while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (watchNowMs() > end) {
+        if (probeNowMs() > end) {
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             printf("exit killed\n");
@@ -193,42 +196,43 @@ static void terminate(pid_t pid)
 
 /* Until the window has repainted: 0, or -1 when the program ended first (its
  * exit printed) or timeoutMs passed. */
-static int waitForWindow(struct WindowWatch* watch, pid_t pid, long start, long timeoutMs)
+static int waitForWindow(struct Probe* probe, pid_t pid, long start, long timeoutMs)
 {
-    while (watch->repaints == 0) {
+    while (probe->repaints == 0) {
         int status;
         if (waitpid(pid, &status, WNOHANG) == pid) {
             fprintf(stderr, "the program ended before its first frame\n");
             printExit(status);
             return -1;
         }
-        if (watchNowMs() - start > timeoutMs) {
+        if (probeNowMs() - start > timeoutMs) {
             fprintf(stderr, "no first frame within %ld ms\n", timeoutMs);
             terminate(pid);
             return -1;
         }
-        watchPumpUntil(watch, 50, 0);
+        probePump(probe, 50, 0);
     }
     return 0;
 }
 
-int main(int argc, char** argv)
+int drive(int argc, char** argv)
 {
     struct Options options;
     if (parseOptions(argc, argv, &options) != 0) {
-        fprintf(stderr, "usage: client_driver [options] -- COMMAND [ARG...] (see the source's head)\n");
+        fprintf(stderr, "usage: xprobe drive [options] -- COMMAND [ARG...] (see the source's head)\n");
         return 2;
     }
-    struct WindowWatch watch;
-    if (watchOpen(&watch) != 0)
+    struct Probe probe;
+    if (probeOpen(&probe) != 0)
         return 1;
-    watch.trace = options.trace;
+    probe.trace = options.trace;
+    probe.watchNewWindows = 1;
     /* In a corner, off the window: a pointer resting over it would send the
      * program enter and hover events no user start has. */
-    const int screen = DefaultScreen(watch.display);
-    watchMovePointer(&watch, DisplayWidth(watch.display, screen) - 1, DisplayHeight(watch.display, screen) - 1);
+    const int screen = DefaultScreen(probe.display);
+    movePointer(probe.display, DisplayWidth(probe.display, screen) - 1, DisplayHeight(probe.display, screen) - 1);
 
-    const long start = watchNowMs();
+    const long start = probeNowMs();
     const pid_t pid = startProgram(options.command, options.output);
     if (pid < 0) {
         perror("fork");
@@ -237,25 +241,25 @@ int main(int argc, char** argv)
     /* The window first; but the server's own repaint as it maps may come
      * before the program has drawn anything, so the wait goes on until it
      * rests. */
-    if (waitForWindow(&watch, pid, start, options.timeoutMs) != 0)
+    if (waitForWindow(&probe, pid, start, options.timeoutMs) != 0)
         return 1;
-    if (waitForRest(&watch, pid, 0, 0, options.frameQuietMs) < 0) {
+    if (waitForRest(&probe, pid, 0, 0, options.frameQuietMs) < 0) {
         fprintf(stderr, "the program never rested after its first frame\n");
         terminate(pid);
         return 1;
     }
-    printf("first-frame-ms %ld\nfirst-frame-repaints %ld\n", watch.lastRepaintMs - start, watch.repaints);
+    printf("first-frame-ms %ld\nfirst-frame-repaints %ld\n", probe.lastRepaintMs - start, probe.repaints);
     fflush(stdout);
     if (options.quietMs > 0)
-        printQuiet("quiet-after-frame-ms", waitForRest(&watch, pid, watch.repaints, 0, options.quietMs));
+        printQuiet("quiet-after-frame-ms", waitForRest(&probe, pid, probe.repaints, 0, options.quietMs));
     if (options.memory)
         printf("anonymous-kib-shown %ld\n", processAnonymousKib(pid));
     if (options.idleMs > 0)
-        measureIdle(&watch, pid, options.idleMs);
+        measureIdle(&probe, pid, options.idleMs);
     if (options.click) {
-        click(&watch, pid, &options);
+        click(&probe, pid, &options);
         if (options.quietMs > 0)
-            printQuiet("quiet-after-clicks-ms", waitForRest(&watch, pid, watch.repaints, 0, options.quietMs));
+            printQuiet("quiet-after-clicks-ms", waitForRest(&probe, pid, probe.repaints, 0, options.quietMs));
         if (options.memory)
             printf("anonymous-kib-clicked %ld\n", processAnonymousKib(pid));
     }
