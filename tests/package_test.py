@@ -28,7 +28,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
 
 from rig.processes import exit_cleanly_on_signals  # noqa: E402
-from rig.report import check, summary  # noqa: E402
+from rig.report import check, summary, summary_keeping_on_failure  # noqa: E402
 
 PACKAGE = "karvell"
 PROGRAMS = ("karvell", "gorvanta")
@@ -194,12 +194,7 @@ def main():
         check(f"{name} is bit-identical in both builds", same,
               "" if same else first_difference(first[name], second[name], scratch))
 
-    status = summary()
-    if status == 0:
-        shutil.rmtree(scratch, ignore_errors=True)
-    else:
-        print(f"the scratch folder stays: {scratch}")
-    return status
+    return summary_keeping_on_failure(scratch, "the builds")
 
 
 if __name__ == "__main__":

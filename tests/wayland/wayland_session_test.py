@@ -31,7 +31,6 @@ usage: wayland_session_test.py PROGRAM --layout NAME --layouts LAYOUTS_JSON --pr
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -46,7 +45,7 @@ from rig.layouts import read_layouts  # noqa: E402
 from rig.probe import Probe, ProbeError  # noqa: E402
 from rig.processes import ended_with, exit_cleanly_on_signals, spawn, stop  # noqa: E402
 from rig.pulseaudio import SoundServer  # noqa: E402
-from rig.report import check, summary  # noqa: E402
+from rig.report import check, summary_keeping_on_failure  # noqa: E402
 from rig.session_bus import join_session_bus  # noqa: E402
 from rig.waiting import wait_until  # noqa: E402
 from rig.weston import Weston  # noqa: E402
@@ -205,12 +204,7 @@ def main():
         stop(bus)
         if session is not None:
             session.close()
-    status = summary()
-    if status == 0:
-        shutil.rmtree(runtime, ignore_errors=True)
-    else:
-        print(f"logs kept in {runtime}")
-    return status
+    return summary_keeping_on_failure(runtime, "logs")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,8 @@
 """The verdicts the tests print: one line per check, PASS or FAIL, then a
 tally whose status the script exits with."""
 
+import shutil
+
 
 class Checks:
     """A run's checks. label, where given, stands before each description;
@@ -55,6 +57,18 @@ def summary():
     """Prints the tally of the script's checks and answers its exit status."""
     print(_script_checks.tally(), flush=True)
     return _script_checks.status()
+
+
+def summary_keeping_on_failure(folder, what):
+    """The summary, for a script that worked in a scratch folder: the folder
+    goes when every check passed, and stays, named as what it holds, for a
+    failure to be looked into."""
+    status = summary()
+    if status == 0:
+        shutil.rmtree(folder, ignore_errors=True)
+    else:
+        print(f"{what} kept in {folder}")
+    return status
 
 
 class PolicyChecks(Checks):
