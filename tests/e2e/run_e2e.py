@@ -112,10 +112,12 @@ def wait_active(game):
 
 
 def leftover_windows(game):
+    """The program's windows still shown or managed, told from the manager's
+    own by the process they name in _NET_WM_PID."""
     session = game.session
 
     def remaining():
-        return session.ask("clients") + [w for w in session.ask("viewable") if w not in game.windows_before]
+        return session.ask(f"windows-of {game.process.pid}")
 
     wait_until(lambda: not remaining(), 3)
     return remaining()

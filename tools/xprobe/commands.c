@@ -82,18 +82,30 @@ static Window parseWindow(struct Probe* probe, const char* text)
     return (Window)strtoul(text, NULL, 0);
 }
 
+/* A manager is ready once it owns the screen's WM_S0 selection and has named
+ * its check window on the root, the window naming itself too; before that a
+ * new window may be left unmanaged. */
+static Window readyManager(struct Probe* probe)
+{
+    const Window owner = XGetSelectionOwner(probe->display, XInternAtom(probe->display, "WM_S0", False));
+    const long check = cardinalOf(probe, probe->root, "_NET_SUPPORTING_WM_CHECK");
+    if (owner == None || check <= 0 || cardinalOf(probe, (Window)check, "_NET_SUPPORTING_WM_CHECK") != check)
+        return None;
+    return (Window)check;
+}
+
 static void waitWm(struct Probe* probe, long ms)
 {
     const long end = probeNowMs() + ms;
     while (probeNowMs() < end) {
-        const long check = cardinalOf(probe, probe->root, "_NET_SUPPORTING_WM_CHECK");
-        if (check > 0) {
+        const Window check = readyManager(probe);
+        if (check != None) {
             reply("ok 0x%lx", (unsigned long)check);
             return;
         }
         probePump(probe, 20, -1);
     }
-    reply("err no window manager after %ld ms", ms);
+    reply("err no window manager ready after %ld ms", ms);
 }
 
 /* A manager may set the frame extents a little after it shows the window, or
@@ -215,6 +227,11 @@ static void runWaitWm(struct Probe* p, char** a)
 static void runWaitClient(struct Probe* p, char** a)
 {
     waitClient(p, atol(a[0]), atol(a[1]));
+}
+
+static void runWindowsOf(struct Probe* p, char** a)
+{
+    listWindowsOf(p, atol(a[0]));
 }
 
 static void runClients(struct Probe* p, char** a)
@@ -408,6 +425,7 @@ static const struct Command {
     {"wait-wm", 1, 0, runWaitWm},
     {"wait-client", 2, 0, runWaitClient},
     {"clients", 0, 0, runClients},
+    {"windows-of", 1, 0, runWindowsOf},
     {"viewable", 0, 0, runViewable},
     {"active", 0, 0, runActive},
     {"title", 1, 0, runTitle},

@@ -82,6 +82,39 @@ Window viewableClientOf(struct Probe* probe, long pid)
     return found;
 }
 
+/* Lists the windows of process pid, by their _NET_WM_PID, that are shown or
+ * that the manager lists as clients: looked for among the root's children
+ * and, in a reparenting manager's frames, their children's children. */
+static void listWindowsOfUnder(struct Probe* probe, Window parent, long pid, int depth)
+{
+    Window rootReturn, parentReturn, *children = NULL;
+    unsigned int count = 0;
+    if (!XQueryTree(probe->display, parent, &rootReturn, &parentReturn, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i) {
+        if (cardinalOf(probe, children[i], "_NET_WM_PID") == pid && isViewable(probe, children[i]))
+            printf(" 0x%lx", (unsigned long)children[i]);
+        if (depth > 1)
+            listWindowsOfUnder(probe, children[i], pid, depth - 1);
+    }
+    if (children)
+        XFree(children);
+}
+
+void listWindowsOf(struct Probe* probe, long pid)
+{
+    printf("ok");
+    listWindowsOfUnder(probe, probe->root, pid, 3);
+    Window* windows = NULL;
+    const int count = clientList(probe, &windows);
+    for (int i = 0; i < count; ++i)
+        if (cardinalOf(probe, windows[i], "_NET_WM_PID") == pid && !isViewable(probe, windows[i]))
+            printf(" 0x%lx", (unsigned long)windows[i]);
+    reply("");
+    if (windows)
+        XFree(windows);
+}
+
 void listClients(struct Probe* probe)
 {
     Window* windows = NULL;

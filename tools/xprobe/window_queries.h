@@ -15,6 +15,7 @@ long cardinalOf(struct Probe* probe, Window window, const char* name);
 
 /* The managed, viewable window of a process; None where there is none yet. */
 Window viewableClientOf(struct Probe* probe, long pid);
+void listWindowsOf(struct Probe* probe, long pid);
 
 /* The frame extents (left, right, top, bottom) that the manager set; 0 and
  * the extents all 0 where it set none. */

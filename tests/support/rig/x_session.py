@@ -140,9 +140,6 @@ class Game:
     def __init__(self, session, path, layout, env=None):
         self.session = session
         self.layout = layout
-        # What was on the screen before, the window manager's own windows
-        # among it (some of which it shows only a while after it starts).
-        self.windows_before = set(session.ask("viewable"))
         self.process = session.start_program(path, env)
         self.window = session.ask(f"wait-client {self.process.pid} 30000")[0]
         session.ask(f"watch {self.window}")
