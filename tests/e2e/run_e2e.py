@@ -4,9 +4,10 @@
 
 """End-to-end checks of karvell or gorvanta as a user meets them.
 
-Starts the real program, unchanged, on a private Xvfb server under a window
-manager (tests/support/rig/window_managers.py), drives it with real pointer
-and key events and judges only what the X server sees: properties, geometry,
+Starts the real program, unchanged, on a private X server under a window
+manager (tests/support/rig/window_managers.py): Xvfb, or the Xwayland of a
+Wayland compositor. Drives it with real pointer and key events and judges
+only what the X server sees: properties, geometry,
 pixels, repaints and bells. Prints one line per check, and one per entry of the manager's
 policy that stands in for a check; on failure keeps screenshots and logs and
 says where.
@@ -33,7 +34,8 @@ from rig.processes import exit_cleanly_on_signals  # noqa: E402
 from rig.report import PolicyChecks  # noqa: E402
 from rig.waiting import wait_until  # noqa: E402
 from rig.window_managers import (BUTTON_HINTS, CLOSE_KEY, FIXED_SIZE_ACTIONS, FIXED_SIZE_MAXIMISE,  # noqa: E402
-                                 FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS, MINIMISE_ACTION)
+                                 FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS, MINIMISE_ACTION,
+                                 RESIZE_BORDERS)
 from rig.x_session import Game, ProbeError, Session  # noqa: E402
 from title_bar import title_buttons  # noqa: E402
 
@@ -152,10 +154,13 @@ def check_window(report, game):
     report.check('title is "Form1"', title == "Form1", f'"{title}"')
     frame = game.refresh()
     client = game.client
-    report.check_or_record(FRAME_EXTENTS, "the manager sets _NET_FRAME_EXTENTS, and they match its frame window",
-                           game.extents_set and close_to(game.frame_window, frame),
-                           f"extents {game.extents if game.extents_set else 'none'}, "
-                           f"frame window {describe(game.frame_window)}")
+    report.check_or_record(FRAME_EXTENTS, "the manager sets _NET_FRAME_EXTENTS", game.extents_set,
+                           f"extents {game.extents if game.extents_set else 'none'}")
+    if game.extents_set:
+        report.check_or_record(None if layout.fixed_size else RESIZE_BORDERS,
+                               "the frame window is the frame that _NET_FRAME_EXTENTS describes",
+                               close_to(game.frame_window, frame),
+                               f"extents {game.extents}, frame window {describe(game.frame_window)}")
     report.check(f"frame at {describe(layout.frame)} outer, frame included", close_to(frame, layout.frame),
                  f"{describe(frame)}, client {describe(client)} + extents {game.extents}")
     game.wait_quiet(SETTLED_MS)
@@ -202,7 +207,7 @@ def check_title_buttons(report, game):
     """The buttons right of the title, counted on the screen: close alone
     where the Motif hints ask for no minimise and maximise, all three where
     they ask for everything."""
-    buttons = wait_until(lambda: title_buttons(game.session, game.frame, game.extents), 2)
+    buttons = wait_until(lambda: title_buttons(game), 2)
     if game.layout.fixed_size:
         report.check_or_record(BUTTON_HINTS, "title bar: one button, the close box, as the Motif hints ask",
                                len(buttons) == 1,
@@ -401,14 +406,14 @@ def check_held_key(report, game, key):
     as they are for as long as it is held."""
     reels = game.layout.reel_area()
     bells = game.bells()
-    game.session.ask(f"key-down {key}")
+    game.session.hold_key(key, True)
     game.settle()
     held = game.stats(reels)["hash"]
     seen, deadline = {held}, time.monotonic() + HOLD_S
     while time.monotonic() < deadline:
         seen.add(game.stats(reels)["hash"])
         time.sleep(0.1)
-    game.session.ask(f"key-up {key}")
+    game.session.hold_key(key, False)
     game.settle()
     rang = game.bells() - bells
     report.check(f"keyboard: {key} held for {HOLD_S:g} s on START spins once, not while held",
@@ -439,12 +444,12 @@ def no_session_bus_scenario(report, game):
 
 
 def close_box_scenario(report, game):
-    buttons = wait_until(lambda: title_buttons(game.session, game.refresh(), game.extents), 2)
+    buttons = wait_until(lambda: game.refresh() and title_buttons(game), 2)
     if not buttons:
         report.check("the close box: a button at the right of the title bar to click", False)
         return
     x, y = buttons[0].centre()
-    game.session.ask(f"click {x} {y}")
+    game.session.click(x, y)
     ends_cleanly(report, game, f"a click on the close box (at {x},{y})")
 
 

@@ -8,7 +8,9 @@ box whatever the manager and its theme.
 The title bar is the frame's top extent. Most of its right third is plain
 background, one column much like the next; every run of columns that differ
 from the commonest one is a button's glyph. The title itself stands further
-left (centred or at the left), and the frame's right border is left out.
+left (centred or at the left), and the frame's right border is left out,
+as are runs that reach the frame's top edge: a rounded corner, where the
+screen behind shows through, not a button.
 """
 
 import os
@@ -23,15 +25,18 @@ INK_LEVEL = 24
 INK_PIXELS = 2
 
 
-def title_buttons(session, frame, extents):
-    """The buttons at the right of the title bar, right to left, each as the
-    rectangle of its glyph in root coordinates; empty with no title bar."""
-    _, right, top, _ = extents
+def title_buttons(game):
+    """The buttons at the right of the title bar of a game's window, as last
+    read, right to left, each as the rectangle of its glyph in root
+    coordinates; empty with no title bar. Read from the frame window, not the
+    root, which an Xwayland server leaves without pixels of its own."""
+    frame, window = game.frame, game.frame_window
+    _, right, top, _ = game.extents
     width = frame.w // 3
     if top < 4 or width < 8:
         return []
-    path = os.path.join(session.scratch, "title-bar.ppm")
-    session.ask(f"grab root {frame.right - width} {frame.y} {width} {top} {path}")
+    path = os.path.join(game.session.scratch, "title-bar.ppm")
+    game.session.ask(f"grab {game.frame_id} {frame.right - width - window.x} {frame.y - window.y} {width} {top} {path}")
     w, h, pixels = read_ppm(path)
     os.remove(path)
     columns = [tuple(pixels[(y * w + x) * 3 : (y * w + x) * 3 + 3] for y in range(h)) for x in range(w)]
@@ -58,4 +63,4 @@ def title_buttons(session, frame, extents):
         left, bottom = min(xs), max(ys)
         return Rect(frame.right - width + left, frame.y + min(ys), max(xs) - left + 1, bottom - min(ys) + 1)
 
-    return [glyph(run) for run in buttons]
+    return [glyph(run) for run in buttons if min(y for _, rows in run for y in rows) > 0]

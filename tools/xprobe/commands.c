@@ -18,7 +18,7 @@
  *   active                      the active window
  *   title W                     _NET_WM_NAME, else WM_NAME
  *   geom W                      client x y on the root, width height, frame extents l r t b
- *   frame W                     x y width height of the root's child that holds W
+ *   frame W                     x y width height and id of the root's child that holds W
  *   size-hints W                min w h, max w h (0 where not set)
  *   atoms W PROP                the names in an atom-list property
  *   cards W PROP                the values of a 32-bit property
@@ -30,6 +30,10 @@
  *   burst X Y N                 N clicks sent at once
  *   key COMBO                   e.g. "space", "Tab", "alt+F4"
  *   key-down KEY / key-up KEY   one key goes down, or comes up
+ *   keysyms COMBO               the keysym of each key of a combination
+ *   act                         input is about to go out by another way (a
+ *                               compositor's own seat), whose repaint "settle"
+ *                               is to await
  *   resize W WIDTH HEIGHT       XResizeWindow
  *   net-resize W WIDTH HEIGHT   _NET_MOVERESIZE_WINDOW with width and height only
  *   maximise W                  _NET_WM_STATE add both maximised states
@@ -407,6 +411,31 @@ static void runQuiet(struct Probe* p, char** a)
     reply("ok %ld", p->repaints - before);
 }
 
+/* A combination's keys, for a driver that types them by another way. */
+static void runKeysyms(struct Probe* p, char** a)
+{
+    (void)p;
+    char answer[256] = "ok";
+    char* rest = NULL;
+    for (char* part = strtok_r(a[0], "+", &rest); part; part = strtok_r(NULL, "+", &rest)) {
+        const KeySym sym = keySymNamed(part);
+        if (sym == NoSymbol) {
+            reply("err no key for %s", part);
+            return;
+        }
+        const size_t used = strlen(answer);
+        snprintf(answer + used, sizeof answer - used, " 0x%lx", (unsigned long)sym);
+    }
+    reply("%s", answer);
+}
+
+static void runAct(struct Probe* p, char** a)
+{
+    (void)p;
+    (void)a;
+    reply("ok");
+}
+
 static void runBells(struct Probe* p, char** a)
 {
     (void)a;
@@ -445,6 +474,8 @@ static const struct Command {
     {"key", 1, 1, runKey},
     {"key-down", 1, 1, runKeyDown},
     {"key-up", 1, 1, runKeyUp},
+    {"keysyms", 1, 0, runKeysyms},
+    {"act", 0, 1, runAct},
     {"resize", 3, 1, runResize},
     {"net-resize", 3, 1, runNetResize},
     {"maximise", 1, 1, runMaximise},

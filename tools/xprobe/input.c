@@ -27,13 +27,18 @@ void clickBurst(Display* display, long count)
     XSync(display, False);
 }
 
-KeyCode keyCodeNamed(Display* display, const char* name)
+KeySym keySymNamed(const char* name)
 {
     const char* keysym = strcmp(name, "alt") == 0 ? "Alt_L"
         : strcmp(name, "shift") == 0              ? "Shift_L"
         : strcmp(name, "ctrl") == 0               ? "Control_L"
                                                   : name;
-    const KeySym sym = XStringToKeysym(keysym);
+    return XStringToKeysym(keysym);
+}
+
+KeyCode keyCodeNamed(Display* display, const char* name)
+{
+    const KeySym sym = keySymNamed(name);
     return sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
 }
 

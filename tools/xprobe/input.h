@@ -18,8 +18,9 @@ void pressButton(Display* display, int down);
 /* Count clicks of the first button, sent at once without a wait between. */
 void clickBurst(Display* display, long count);
 
-/* The key code of a key's name: a keysym's, or alt, shift or ctrl; 0 for a
- * name no key has. */
+/* A key by its name: a keysym's, or alt, shift or ctrl for the left one.
+ * NoSymbol, or the key code 0, for a name no key has. */
+KeySym keySymNamed(const char* name);
 KeyCode keyCodeNamed(Display* display, const char* name);
 
 /* One key goes down (down != 0) or comes up. */

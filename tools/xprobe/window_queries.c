@@ -171,7 +171,7 @@ void answerGeometry(struct Probe* probe, Window window)
 }
 
 /* The manager's frame as the server holds it: the window among the root's
- * children that W is, or lies inside. */
+ * children that W is, or lies inside; its place, size and id. */
 void answerFrame(struct Probe* probe, Window window)
 {
     Window top = window, rootReturn, parent = None, *children = NULL;
@@ -189,7 +189,8 @@ void answerFrame(struct Probe* probe, Window window)
         return;
     }
     const int border = attributes.border_width;
-    reply("ok %d %d %d %d", attributes.x, attributes.y, attributes.width + 2 * border, attributes.height + 2 * border);
+    reply("ok %d %d %d %d 0x%lx", attributes.x, attributes.y, attributes.width + 2 * border,
+        attributes.height + 2 * border, top);
 }
 
 void answerSizeHints(struct Probe* probe, Window window)

@@ -21,6 +21,7 @@ SETTINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "
 
 # The behaviours a policy entry may name, each one check of the suite.
 FRAME_EXTENTS = "frame-extents"  # sets _NET_FRAME_EXTENTS on the windows it frames
+RESIZE_BORDERS = "resize-borders"  # frames a resizable window in a window no larger than its frame extents say
 BUTTON_HINTS = "button-hints"  # draws no minimise or maximise button where the Motif hints ask for none
 MINIMISE_ACTION = "minimise-action"  # offers no minimise where the Motif functions leave it out
 FIXED_SIZE_ACTIONS = "fixed-size-actions"  # offers neither resize nor maximise where the size is fixed
@@ -41,6 +42,9 @@ class Manager:
     env: dict = field(default_factory=dict)
     close_key: str = "alt+F4"
     policy: dict = field(default_factory=dict)
+    # A Wayland compositor that manages its own Xwayland's windows: it is the
+    # session's display server, and no Xvfb runs under it (rig.mutter).
+    wayland: bool = False
 
     def config_path(self):
         return os.path.join(SETTINGS, self.config)
@@ -77,5 +81,19 @@ MANAGERS = {manager.name: manager for manager in (
     Manager("kwin", ("kwin_x11",), "kwinrc", config_home_path="kwinrc", env={"KWIN_COMPOSE": "N"}, policy={
         BUTTON_HINTS: "ignores the Motif hint against a minimise button: draws minimise beside close",
         MINIMISE_ACTION: "offers minimise whatever the Motif functions say",
+    }),
+    # GNOME's own, as the X11 window manager and compositor on Xvfb; its
+    # GSettings come from the same key file as Metacity's.
+    Manager("mutter", ("mutter", "--x11", "--replace", "--sm-disable"), "metacity-settings.ini",
+            config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"}, policy={
+        RESIZE_BORDERS: "frames a resizable window with invisible borders to grab for resizing, beyond the "
+                        "frame that _NET_FRAME_EXTENTS describes",
+    }),
+    # The same as GNOME's Wayland session runs it: the display server, with
+    # the programs on its Xwayland.
+    Manager("mutter-wayland", (), "metacity-settings.ini", config_home_path="glib-2.0/settings/keyfile",
+            env={"GSETTINGS_BACKEND": "keyfile"}, wayland=True, policy={
+        RESIZE_BORDERS: "frames a resizable window with invisible borders to grab for resizing, beyond the "
+                        "frame that _NET_FRAME_EXTENTS describes",
     }),
 )}

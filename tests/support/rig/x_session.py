@@ -6,7 +6,9 @@
 One Session is one Xvfb server on a free display, a session bus of its own,
 a window manager (Openbox unless told otherwise) with the tests' own
 configuration, and the X probe (tools/xprobe), through which everything is
-done to and read from the server. Every process started here runs in a
+read from the server and a user's input given. Under a Wayland compositor
+(rig.mutter) the compositor takes Xvfb's place, the programs run on its
+Xwayland, and input goes through the compositor's own seat. Every process started here runs in a
 process group of its own and is killed by the kernel should this driver die,
 so that nothing outlives a run, however it ends.
 """
@@ -15,6 +17,7 @@ import os
 
 from .images import read_ppm, write_png
 from .layouts import Rect
+from .mutter import MutterSession, Seat
 from .probe import Probe, ProbeError
 from .processes import ended_with, spawn, stop
 from .session_bus import start_session_bus
@@ -40,7 +43,7 @@ class Session:
         self.wm_config = wm_config
         self.probe_path = probe
         self.screen = screen
-        self.xvfb = self.bus = self.wm = self.probe = None
+        self.xvfb = self.bus = self.wm = self.probe = self.seat = None
         self.programs = []
         self.snapshots = []
         self.env = None
@@ -60,8 +63,6 @@ class Session:
         return spawn(argv, os.path.join(self.scratch, log), env=env)
 
     def _start(self):
-        self.xvfb, display = start_xvfb(os.path.join(self.scratch, "xvfb.log"), self.screen, dpi=96, noreset=True)
-
         runtime = os.path.join(self.scratch, "runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         # A plain X session: nothing of the desktop this runs from, its display,
@@ -69,21 +70,36 @@ class Session:
         self.env = {key: value for key, value in os.environ.items()
                     if not key.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_", "AT_SPI"))
                     and key not in ("DISPLAY", "XAUTHORITY")}
-        self.env.update(DISPLAY=display, XDG_RUNTIME_DIR=runtime,
-                        XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
+        self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
                         XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
-        # A session bus of its own, as every desktop session has one.
-        self.bus, address = start_session_bus(os.path.join(self.scratch, "dbus.log"), env=self.env)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-
-        self.wm = self._spawn(self.manager.command(self.env["XDG_CONFIG_HOME"], self.wm_config),
-                              f"{self.manager.name}.log", env=dict(self.env, **self.manager.env))
+        wm_command = self.manager.command(self.env["XDG_CONFIG_HOME"], self.wm_config)
+        wm_log = os.path.join(self.scratch, f"{self.manager.name}.log")
+        if self.manager.wayland:
+            # The compositor is the display server and wants the session bus
+            # from its start; its Xwayland is the programs' X server.
+            self._start_bus()
+            compositor = MutterSession(wm_log, self.env, self.screen, self.manager.env)
+            self.wm, self.env = compositor.process, compositor.env
+        else:
+            self.xvfb, self.env["DISPLAY"] = start_xvfb(os.path.join(self.scratch, "xvfb.log"), self.screen, dpi=96,
+                                                        noreset=True)
+            # The bus starts once the display is set: the accessibility bus it
+            # starts on demand takes the display from its environment.
+            self._start_bus()
+            self.wm = spawn(wm_command, wm_log, env=dict(self.env, **self.manager.env))
         self.probe = Probe(self.probe_path, self.env, os.path.join(self.scratch, "probe.log"))
         self.ask("wait-wm 20000")
+        if self.manager.wayland:
+            self.seat = Seat(self.env["DBUS_SESSION_BUS_ADDRESS"])
         # Some managers show windows of their own, or briefly a status
         # window, a little after they announce themselves; the programs
         # start once the screen holds still.
         hold_still(lambda: set(self.ask("viewable")), steady_s=1.0)
+
+    def _start_bus(self):
+        """A session bus of its own, as every desktop session has one."""
+        self.bus, address = start_session_bus(os.path.join(self.scratch, "dbus.log"), env=self.env)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     @property
     def display(self):
@@ -97,6 +113,50 @@ class Session:
 
     def ask_ints(self, command):
         return [int(word, 0) for word in self.ask(command)]
+
+    # A user's input: through the compositor's seat where the session has
+    # one (Wayland), else through the X server. The probe marks each act, so
+    # that "settle" awaits the repaint that follows it.
+
+    def move(self, x, y):
+        if self.seat is None:
+            self.ask(f"move {x} {y}")
+            return
+        self.ask("act")
+        self.seat.move(x, y)
+
+    def button(self, down):
+        if self.seat is None:
+            self.ask("down" if down else "up")
+            return
+        self.ask("act")
+        self.seat.button(down)
+
+    def click(self, x, y):
+        if self.seat is None:
+            self.ask(f"click {x} {y}")
+            return
+        self.move(x, y)
+        self.button(True)
+        self.button(False)
+
+    def key(self, combo):
+        """A combination such as "alt+F4", its keys down in turn and up in reverse."""
+        if self.seat is None:
+            self.ask(f"key {combo}")
+            return
+        keysyms = self.ask_ints(f"keysyms {combo}")
+        self.ask("act")
+        self.seat.type(keysyms)
+
+    def hold_key(self, name, down):
+        """One key goes down, or comes up, to be held in between."""
+        if self.seat is None:
+            self.ask(f"key-{'down' if down else 'up'} {name}")
+            return
+        keysym, = self.ask_ints(f"keysyms {name}")
+        self.ask("act")
+        self.seat.key(keysym, down)
 
     def start_program(self, path, env=None):
         name = os.path.basename(path)
@@ -127,6 +187,8 @@ class Session:
     def close(self):
         for process in self.programs:
             stop(process)
+        if self.seat is not None:
+            self.seat.close()
         if self.probe is not None:
             self.probe.close()
         stop(self.wm)
@@ -164,7 +226,8 @@ class Game:
         self.origin = (x, y)
         self.client = Rect(0, 0, w, h)
         self.extents_set = bool(self.session.ask(f"cards {self.window} _NET_FRAME_EXTENTS"))
-        self.frame_window = Rect(*self.session.ask_ints(f"frame {self.window}"))
+        *place, self.frame_id = self.session.ask_ints(f"frame {self.window}")
+        self.frame_window = Rect(*place)
         if self.extents_set:
             self.frame = Rect(x - left, y - top, w + left + right, h + top + bottom)
         else:
@@ -188,19 +251,19 @@ class Game:
     def press(self, rect):
         """A user's click on a control: the press, its repaint, the release, its repaint."""
         x, y = self.to_root(rect)
-        self.session.ask(f"move {x} {y}")
-        self.session.ask("down")
+        self.session.move(x, y)
+        self.session.button(True)
         self.settle()
-        self.session.ask("up")
+        self.session.button(False)
         return self.settle()
 
     def click_and_leave(self, rect):
         """A click after which no repaint is awaited, for buttons that end the program."""
         x, y = self.to_root(rect)
-        self.session.ask(f"click {x} {y}")
+        self.session.click(x, y)
 
     def key(self, combo):
-        self.session.ask(f"key {combo}")
+        self.session.key(combo)
 
     def bells(self):
         return self.session.ask_ints("bells")[0]

@@ -1,0 +1,112 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""A program as a native Wayland client of GNOME's compositor: Mutter's
+headless Wayland session, with its Xwayland as GNOME has it, and the user's
+choice of QT_QPA_PLATFORM=wayland.
+
+The program starts and shows its window to the compositor, not to the X
+server; a press of START through the accessibility bus, as a screen reader
+gives it, draws a digit on each reel; and Alt+F4, typed through the
+compositor's own seat, closes the window, which ends the program with status 0.
+
+usage: mutter_native_test.py PROGRAM --probe XPROBE
+"""
+
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+
+# The helper modules are imported from the source tree, which is to stay free
+# of compiled caches.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+
+from rig.accessibility import game_window, press, pump_events, reel_texts  # noqa: E402
+from rig.mutter import MutterSession, Seat  # noqa: E402
+from rig.probe import Probe, ProbeError  # noqa: E402
+from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spawn, stop  # noqa: E402
+from rig.report import check, summary_keeping_on_failure  # noqa: E402
+from rig.session_bus import join_session_bus  # noqa: E402
+from rig.waiting import wait_until  # noqa: E402
+from rig.window_managers import MANAGERS  # noqa: E402
+
+DIGITS = set("0123456789")
+
+
+def showing(window):
+    import pyatspi
+
+    states = window.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def run(args, runtime, env, seat, probe):
+    name = os.path.basename(args.program)
+    game = spawn([args.program], os.path.join(runtime, f"{name}.log"),
+                 env=dict(env, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    try:
+        window = wait_until(lambda: game_window(name), 30, pump=pump_events)
+        if not check(f"{name} starts: its window is on the accessibility bus", window is not None):
+            return
+        check("the window shows", bool(wait_until(lambda: showing(window), 5, pump=pump_events)))
+        check("it is a native Wayland window: the X server holds no window of the program",
+              not probe.ask(f"windows-of {game.pid}"))
+
+        press(window, "START")
+        reels = wait_until(lambda: [text for text in reel_texts(window) if text in DIGITS], 3, pump=pump_events)
+        check("a press of START through the accessibility bus draws a digit on each reel", len(reels) == 3,
+              f"reels {reel_texts(window)}")
+
+        seat.type(probe.ask_ints("keysyms alt+F4"))
+        status = ended_with(game, 10)
+        check("Alt+F4 on the compositor's seat closes the window and ends the program with status 0", status == 0,
+              f"status {status}")
+    finally:
+        stop(game)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("program")
+    parser.add_argument("--probe", required=True, help="the X probe, for the compositor's X server")
+    args = parser.parse_args()
+    exit_cleanly_on_signals()
+
+    runtime = tempfile.mkdtemp(prefix="karvell-mutter-")
+    os.chmod(runtime, 0o700)
+    manager = MANAGERS["mutter-wayland"]
+    config_home = os.path.join(runtime, "config")
+    manager.command(config_home)
+    # The session's environment, and this test's: pyatspi finds the
+    # accessibility bus through the session bus named here.
+    for key in [key for key in os.environ if key.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_", "AT_SPI"))]:
+        del os.environ[key]
+    for key in ("DISPLAY", "XAUTHORITY"):
+        os.environ.pop(key, None)
+    os.environ.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config_home)
+    bus = seat = probe = compositor = None
+    try:
+        bus = join_session_bus(os.path.join(runtime, "dbus.log"))
+        compositor = MutterSession(os.path.join(runtime, "mutter.log"), dict(os.environ), "1280x1024", manager.env)
+        probe = Probe(args.probe, compositor.env, os.path.join(runtime, "probe.log"))
+        seat = Seat(compositor.env["DBUS_SESSION_BUS_ADDRESS"])
+        run(args, runtime, compositor.env, seat, probe)
+    except (ServerError, OSError, subprocess.SubprocessError, ProbeError) as error:
+        check("the Wayland session runs to its end", False, str(error))
+    finally:
+        if seat is not None:
+            seat.close()
+        if probe is not None:
+            probe.close()
+        if compositor is not None:
+            stop(compositor.process)
+        stop(bus)
+    return summary_keeping_on_failure(runtime, "logs")
+
+
+if __name__ == "__main__":
+    sys.exit(main())
