@@ -5,7 +5,9 @@
 """Draws the pile of gold coins a win shows: nine coins in a leaning stack on
 the right and two lying at the lower left, on a transparent ground. It writes
 the same shapes twice: as coins.svg, for the icon theme's tools and the tests,
-and as coins.cpp, a table that the programs paint with no SVG parser. Run it
+and as coins.cpp, a table that the programs paint with no SVG parser, where
+each kind of coin is one part, drawn round its own centre and placed at
+every coin of that kind. Run it
 to regenerate both after changing the numbers here."""
 
 import math
@@ -45,35 +47,55 @@ def star(cx, cy, outer, inner, squash):
     return points
 
 
-def coin(cx, cy, rx, ry, thickness):
-    """A coin lying flat: cy is the centre of its face, the rim hangs below."""
+def coin(rx, ry, thickness):
+    """A coin lying flat, round the centre of its face; the rim hangs below."""
     squash = ry / rx
     # The rim: the coin's edge seen below the face, with short ridges on it.
-    shapes = [Shape("Band", at=(round(cx - rx, 1), round(float(cy), 1)), size=(rx, ry), depth=thickness,
-                    fill=RIM, outline=OUTLINE)]
+    shapes = [Shape("Band", at=(-rx, 0), size=(rx, ry), depth=thickness, fill=RIM, outline=OUTLINE)]
     ridges = []
     for k in range(1, 16):
-        x = cx - rx + 2 * rx * k / 16
-        y = cy + ry * math.sqrt(max(0.0, 1 - ((x - cx) / rx) ** 2))
+        x = -rx + 2 * rx * k / 16
+        y = ry * math.sqrt(max(0.0, 1 - (x / rx) ** 2))
         ridges += [(round(x, 1), round(y + 1.5, 1)), (round(x, 1), round(y + 1.5, 1) + round(thickness - 3.0, 1))]
     shapes.append(Shape("Lines", points=ridges, outline=(BLACK, 0.8)))
-    shapes.append(Shape("Ellipse", at=(cx, cy), size=(rx, ry), fill=FACE, outline=OUTLINE))
-    shapes.append(Shape("Ellipse", at=(cx, cy), size=(round(rx * 0.78, 1), round(ry * 0.78, 1)), outline=OUTLINE))
+    shapes.append(Shape("Ellipse", at=(0, 0), size=(rx, ry), fill=FACE, outline=OUTLINE))
+    shapes.append(Shape("Ellipse", at=(0, 0), size=(round(rx * 0.78, 1), round(ry * 0.78, 1)), outline=OUTLINE))
     # The embossed star: a light edge up and left, a shadow down and right.
     outer, inner = rx * 0.42, rx * 0.17
-    shapes.append(Shape("Polygon", points=star(cx + 1.2, cy + 0.8, outer, inner, squash), fill=RIM))
-    shapes.append(Shape("Polygon", points=star(cx - 0.8, cy - 0.6, outer, inner, squash), fill=LIGHT))
-    shapes.append(Shape("Polygon", points=star(cx, cy, outer, inner, squash), fill=FACE, outline=(BLACK, 0.7)))
+    shapes.append(Shape("Polygon", points=star(1.2, 0.8, outer, inner, squash), fill=RIM))
+    shapes.append(Shape("Polygon", points=star(-0.8, -0.6, outer, inner, squash), fill=LIGHT))
+    shapes.append(Shape("Polygon", points=star(0, 0, outer, inner, squash), fill=FACE, outline=(BLACK, 0.7)))
     return shapes
+
+
+# The two kinds of coin: smaller ones lying at the lower left, larger ones in
+# the stack.
+LYING = "lying"
+STACKED = "stacked"
+PARTS = {LYING: coin(52, 17, 9), STACKED: coin(58, 19, 12)}
 
 
 def drawing():
+    """The coins in painting order, each as its kind and the centre of its face."""
     # The two lying at the lower left, the farther one first; then the stack,
     # bottom up, each coin a little further right than the one below.
-    shapes = coin(56, 248, 52, 17, 9) + coin(140, 262, 52, 17, 9)
-    for level in range(9):
-        shapes += coin(272 + level * 4, 258 - level * 21, 58, 19, 12)
-    return shapes
+    placed = [(LYING, (56, 248)), (LYING, (140, 262))]
+    placed += [(STACKED, (272 + level * 4, 258 - level * 21)) for level in range(9)]
+    return placed
+
+
+def moved(shape, dx, dy):
+    """The shape with its place moved by (dx, dy), rounded as the outputs write it."""
+    def point(p):
+        return (round(p[0] + dx, 1), round(p[1] + dy, 1))
+
+    return Shape(shape.kind, at=point(shape.at), size=shape.size, depth=shape.depth,
+                 points=[point(p) for p in shape.points], fill=shape.fill, outline=shape.outline)
+
+
+def flat(placed):
+    """Every shape of the drawing, in painting order, at its place."""
+    return [moved(shape, x, y) for kind, (x, y) in placed for shape in PARTS[kind]]
 
 
 # --- coins.svg ---------------------------------------------------------------
@@ -130,25 +152,36 @@ def cpp_colour(colour):
     return "{" + ", ".join(f"0x{c:02x}" for c in colour) + "}"
 
 
-def cpp(shapes):
-    point_tables, rows = [], []
-    for index, shape in enumerate(shapes):
-        fields = [f".kind = ShapeKind::{shape.kind}"]
-        if shape.kind in ("Band", "Ellipse"):
-            fields += [f".at = {cpp_point(shape.at)}", f".size = {cpp_point(shape.size)}"]
-        if shape.depth:
-            fields.append(f".depth = {shape.depth:.1f}f")
-        if shape.points:
-            name = f"points{index}"
-            point_tables.append(f"constexpr DrawingPoint {name}[] = {{"
-                                + ", ".join(cpp_point(p) for p in shape.points) + "};")
-            fields.append(f".points = {name}")
-        if shape.fill:
-            fields.append(f".fill = DrawingColour{cpp_colour(shape.fill)}")
-        if shape.outline:
-            colour, width = shape.outline
-            fields.append(f".outline = Outline{{{cpp_colour(colour)}, {width}f}}")
-        rows.append("    Shape{" + ", ".join(fields) + "},")
+def cpp_shape(shape, name):
+    fields = [f".kind = ShapeKind::{shape.kind}"]
+    if shape.kind in ("Band", "Ellipse"):
+        fields += [f".at = {cpp_point(shape.at)}", f".size = {cpp_point(shape.size)}"]
+    if shape.depth:
+        fields.append(f".depth = {shape.depth:.1f}f")
+    if shape.points:
+        fields.append(f".points = {name}")
+    if shape.fill:
+        fields.append(f".fill = DrawingColour{cpp_colour(shape.fill)}")
+    if shape.outline:
+        colour, width = shape.outline
+        fields.append(f".outline = Outline{{{cpp_colour(colour)}, {width}f}}")
+    return "    Shape{" + ", ".join(fields) + "},"
+
+
+def cpp(placed):
+    tables = []
+    for kind, shapes in PARTS.items():
+        rows = []
+        for index, shape in enumerate(shapes):
+            name = f"{kind}Points{index}"
+            if shape.points:
+                tables.append(f"constexpr DrawingPoint {name}[] = {{" + ", ".join(cpp_point(p) for p in shape.points)
+                              + "};")
+            rows.append(cpp_shape(shape, name))
+        tables.append(f"constexpr Shape {kind}Shapes[] = {{\n" + "\n".join(rows) + "\n};")
+        tables.append(f"constexpr DrawingPart {kind}{{.shapes = {kind}Shapes}};\n")
+    places = "\n".join(f"    PlacedPart{{.part = &{kind}, .at = {cpp_point((float(x), float(y)))}}},"
+                       for kind, (x, y) in placed)
     return (
         "// SPDX-FileCopyrightText: Copyright the Karvell authors\n"
         "// SPDX-License-Identifier: MIT\n\n"
@@ -157,17 +190,17 @@ def cpp(shapes):
         "namespace karvell {\n"
         "namespace {\n\n"
         "// clang-format off\n"
-        + "\n".join(point_tables) + "\n\n"
-        "constexpr Shape shapes[] = {\n" + "\n".join(rows) + "\n};\n"
+        + "\n".join(tables) + "\n"
+        "constexpr PlacedPart coins[] = {\n" + places + "\n};\n"
         "// clang-format on\n\n"
         "} // namespace\n\n"
-        f"constexpr VectorDrawing coinsDrawing{{.width = {WIDTH}, .height = {HEIGHT}, .shapes = shapes}};\n\n"
+        f"constexpr VectorDrawing coinsDrawing{{.width = {WIDTH}, .height = {HEIGHT}, .parts = coins}};\n\n"
         "} // namespace karvell\n"
     )
 
 
 if __name__ == "__main__":
     here = Path(__file__).parent
-    shapes = drawing()
-    (here / "coins.svg").write_text(svg(shapes))
-    (here / "coins.cpp").write_text(cpp(shapes))
+    placed = drawing()
+    (here / "coins.svg").write_text(svg(flat(placed)))
+    (here / "coins.cpp").write_text(cpp(placed))

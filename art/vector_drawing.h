@@ -10,8 +10,9 @@
 namespace karvell {
 
 // A vector drawing as plain data, in its own units (one to a window pixel at
-// the drawing's natural size): shapes painted in order, each filled and then
-// outlined. It knows nothing of how it is painted.
+// the drawing's natural size): parts placed in order, each of them shapes
+// painted in order, each filled and then outlined. It knows nothing of how it
+// is painted.
 struct DrawingColour {
     std::uint8_t red = 0;
     std::uint8_t green = 0;
@@ -53,11 +54,23 @@ struct Shape {
     std::optional<Outline> outline;
 };
 
+// Shapes that the drawing shows alike at several places (a coin), round
+// the part's own origin.
+struct DrawingPart {
+    std::span<const Shape> shapes;
+};
+
+// A part at one place: its origin at `at`.
+struct PlacedPart {
+    const DrawingPart* part = nullptr;
+    DrawingPoint at;
+};
+
 struct VectorDrawing {
     // The natural size.
     float width = 0;
     float height = 0;
-    std::span<const Shape> shapes;
+    std::span<const PlacedPart> parts;
 };
 
 } // namespace karvell

@@ -19,12 +19,19 @@ namespace {
 // The window's grey, which shows between the coins.
 const QColor ground(128, 128, 128);
 
-template <typename Paint> QImage painted(qreal ratio, Paint paint)
+// Painted at a scale: by the painter's own transform, as on any device, or
+// by the device's pixel ratio, as in the window's caches on a dense screen.
+enum class Scaling { Painter, DevicePixels };
+
+template <typename Paint> QImage painted(qreal ratio, Scaling scaling, Paint paint)
 {
     QImage image(qCeil(coinsDrawing.width * ratio), qCeil(coinsDrawing.height * ratio), QImage::Format_RGB32);
     image.fill(ground);
+    if (scaling == Scaling::DevicePixels)
+        image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
-    painter.scale(ratio, ratio);
+    if (scaling == Scaling::Painter)
+        painter.scale(ratio, ratio);
     paint(painter);
     return image;
 }
@@ -41,27 +48,31 @@ class CoinDrawingTest : public QObject {
 
 private slots:
     // The program paints the coins from the table that draw_coins.py writes
-    // beside coins.svg. Painted at a scale, it matches the SVG drawn by an SVG
+    // beside coins.svg, each kind of coin once for each fraction of a pixel it
+    // lands at. Painted at a scale, it matches the SVG drawn by an SVG
     // renderer at that scale pixel for pixel, within a rounding's difference
     // in the antialiasing of an edge.
     void paintedTableMatchesTheSvgDrawing_data()
     {
         QTest::addColumn<qreal>("ratio");
-        QTest::newRow("1") << 1.0;
-        QTest::newRow("1.5") << 1.5;
-        QTest::newRow("2") << 2.0;
+        QTest::addColumn<Scaling>("scaling");
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            QTest::addRow("%g, scaled painter", ratio) << ratio << Scaling::Painter;
+            QTest::addRow("%g, device pixel ratio", ratio) << ratio << Scaling::DevicePixels;
+        }
     }
     void paintedTableMatchesTheSvgDrawing()
     {
         QFETCH(qreal, ratio);
+        QFETCH(Scaling, scaling);
         QSvgRenderer svg(QStringLiteral(KARVELL_COINS_FILE));
         QVERIFY(svg.isValid());
         QCOMPARE(QSizeF(svg.defaultSize()), QSizeF(coinsDrawing.width, coinsDrawing.height));
-        const QImage fromSvg = painted(ratio, [&svg](QPainter& painter) {
+        const QImage fromSvg = painted(ratio, scaling, [&svg](QPainter& painter) {
             svg.render(&painter, QRectF(0, 0, svg.defaultSize().width(), svg.defaultSize().height()));
         });
         const QImage fromTable
-            = painted(ratio, [](QPainter& painter) { karvell::paintDrawing(painter, coinsDrawing); });
+            = painted(ratio, scaling, [](QPainter& painter) { karvell::paintDrawing(painter, coinsDrawing); });
 
         constexpr int tolerance = 4;
         int different = 0;
