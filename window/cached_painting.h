@@ -7,7 +7,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
-#include <QPixmap>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
@@ -74,21 +74,23 @@ public:
         auto found = paintings_.find(key);
         if (found == paintings_.end())
             found = paintings_.insert(key, painted(widget, placement, paint));
-        onWidget.drawPixmap(-placement.offset / placement.ratio, *found);
+        onWidget.drawImage(-placement.offset / placement.ratio, *found);
     }
 
     void clear() { paintings_.clear(); }
 
 private:
     template <typename Paint>
-    static QPixmap painted(const QWidget& widget, const DevicePlacement& placement, Paint paint)
+    static QImage painted(const QWidget& widget, const DevicePlacement& placement, Paint paint)
     {
-        QPixmap pixmap(placement.size);
-        pixmap.setDevicePixelRatio(placement.ratio);
+        // Opaque pixels of the kind the window's own are, so that a copy is a
+        // plain copy of rows.
+        QImage image(placement.size, QImage::Format_RGB32);
+        image.setDevicePixelRatio(placement.ratio);
         const QWidget& window = *widget.window();
-        pixmap.fill(window.palette().color(window.backgroundRole()));
+        image.fill(window.palette().color(window.backgroundRole()));
         {
-            QPainter painter(&pixmap);
+            QPainter painter(&image);
             painter.translate(placement.offset / placement.ratio);
             // As a painter on the widget itself would start.
             painter.setFont(widget.font());
@@ -96,10 +98,12 @@ private:
             painter.setBrush(widget.palette().brush(widget.backgroundRole()));
             paint(painter);
         }
-        return pixmap;
+        // An image keeps the engine that painted it, with that engine's
+        // buffers, for as long as it lives; the copy kept has none.
+        return image.copy();
     }
 
-    QHash<Key, QPixmap> paintings_;
+    QHash<Key, QImage> paintings_;
     DevicePlacement placement_;
 };
 

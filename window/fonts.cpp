@@ -20,7 +20,7 @@ QFont windowFont()
 QFont largeFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
         QStringLiteral("sans-serif")});
     font.setPointSize(24);
     font.setWeight(QFont::Bold);

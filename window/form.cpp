@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QResource>
 #include <QtMath>
 
@@ -64,6 +65,9 @@ Form::Form(const Layout& layout)
     setWindowTitle(toQString(record_.caption));
     setWindowFlags(frameFlags(record_));
     setFont(windowFont());
+    // The controls keep their own paintings (cached_painting.h); the style's
+    // cache of its bevels would only hold second copies of them.
+    QPixmapCache::setCacheLimit(0);
     if (record_.background)
         fillBackground(*this, *record_.background);
     buildControls(layout.controls, *this);
