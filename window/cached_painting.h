@@ -6,8 +6,8 @@
 #include <QColor>
 #include <QEvent>
 #include <QHash>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>

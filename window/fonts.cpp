@@ -20,8 +20,7 @@ QFont windowFont()
 QFont largeFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-        QStringLiteral("sans-serif")});
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
     font.setPointSize(24);
     font.setWeight(QFont::Bold);
     font.setStyleHint(QFont::SansSerif);
