@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <span>
 #include <string>
 #include <string_view>
@@ -79,10 +80,20 @@ void passOverAHungSessionBus(const std::string& program)
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
+// The game's few threads (the toolkit's event reader, its bus connection,
+// its painting helpers) seldom allocate at once; sharing one heap keeps each
+// from holding a mostly empty heap of its own, about a tenth of a MiB in all.
+// Set before any thread starts.
+void shareOneHeap()
+{
+    mallopt(M_ARENA_MAX, 1);
+}
+
 } // namespace
 
 int runGame(int argc, char* argv[], const Layout& layout)
 {
+    shareOneHeap();
     const std::span<char* const> arguments(argv, argc > 0 ? argc : 0);
     const std::string program = programName(arguments);
     choosePlatform(arguments);
