@@ -16,6 +16,7 @@
  *   clients                     the window manager's client list
  *   viewable                    the root's viewable children
  *   active                      the active window
+ *   pointer                     where the pointer is, in root coordinates
  *   title W                     _NET_WM_NAME, else WM_NAME
  *   geom W                      client x y on the root, width height, frame extents l r t b
  *   frame W                     x y width height and id of the root's child that holds W
@@ -256,6 +257,16 @@ static void runActive(struct Probe* p, char** a)
     reply("ok 0x%lx", (unsigned long)cardinalOf(p, p->root, "_NET_ACTIVE_WINDOW"));
 }
 
+static void runPointer(struct Probe* p, char** a)
+{
+    (void)a;
+    Window root, child;
+    int x = 0, y = 0, windowX, windowY;
+    unsigned int mask;
+    XQueryPointer(p->display, p->root, &root, &child, &x, &y, &windowX, &windowY, &mask);
+    reply("ok %d %d", x, y);
+}
+
 static void runTitle(struct Probe* p, char** a)
 {
     answerTitle(p, parseWindow(p, a[0]));
@@ -457,6 +468,7 @@ static const struct Command {
     {"windows-of", 1, 0, runWindowsOf},
     {"viewable", 0, 0, runViewable},
     {"active", 0, 0, runActive},
+    {"pointer", 0, 0, runPointer},
     {"title", 1, 0, runTitle},
     {"geom", 1, 0, runGeom},
     {"frame", 1, 0, runFrame},

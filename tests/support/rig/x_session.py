@@ -21,7 +21,7 @@ from .mutter import MutterSession, Seat
 from .probe import Probe, ProbeError
 from .processes import ended_with, spawn, stop
 from .session_bus import start_session_bus
-from .waiting import hold_still
+from .waiting import hold_still, wait_until
 from .window_managers import MANAGERS
 from .xvfb import start as start_xvfb
 
@@ -124,6 +124,11 @@ class Session:
             return
         self.ask("act")
         self.seat.move(x, y)
+        # The compositor passes the motion on to its X server in its own time;
+        # a press before it arrives would land where the pointer was.
+        if not wait_until(lambda: self.ask_ints("pointer") == [x, y], 3):
+            raise ProbeError(f"the pointer did not reach {x},{y} on the X server: "
+                             f"it is at {' '.join(self.ask('pointer'))}")
 
     def button(self, down):
         if self.seat is None:
