@@ -10,7 +10,6 @@
 #include "window/qt_values.h"
 
 #include <QAbstractButton>
-#include <QDirIterator>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -30,11 +29,21 @@ namespace {
 // Every image of the icon's folder, each at the size it was made for: square,
 // in the toolkit's premultiplied 32-bit pixels, the side given by the size of
 // the data. The window system is handed all of them when the icon is set.
+// A folder of the compiled-in resources, listed from the resource tree
+// itself: a directory iterator goes the long way, through the file engines,
+// for the same names.
+class ResourceFolder : public QResource {
+public:
+    using QResource::children;
+    using QResource::QResource;
+};
+
 QIcon iconFromFolder(std::string_view folder)
 {
     QIcon icon;
-    for (QDirIterator images(toQString(folder), QDir::Files); images.hasNext();) {
-        const QByteArray pixels = QResource(images.next()).uncompressedData();
+    const QString path = toQString(folder);
+    for (const QString& name : ResourceFolder(path).children()) {
+        const QByteArray pixels = QResource(path + u'/' + name).uncompressedData();
         const int side = qFloor(std::sqrt(pixels.size() / 4));
         if (side == 0 || qsizetype(side) * side * 4 != pixels.size())
             continue;
