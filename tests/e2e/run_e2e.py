@@ -7,10 +7,10 @@
 Starts the real program, unchanged, on a private X server under a window
 manager (tests/support/rig/window_managers.py): Xvfb, or the Xwayland of a
 Wayland compositor. Drives it with real pointer and key events and judges
-only what the X server sees: properties, geometry,
-pixels, repaints and bells. Prints one line per check, and one per entry of the manager's
-policy that stands in for a check; on failure keeps screenshots and logs and
-says where.
+only what the X server sees: properties, geometry, pixels, repaints and
+bells. Prints one line per check, and one per entry of the manager's policy
+that stands in for a check; on failure keeps screenshots and logs and says
+where.
 
     run_e2e.py NAME PROGRAM --probe XPROBE --layouts LAYOUTS_JSON [--wm MANAGER] [--scratch DIR]
 """
