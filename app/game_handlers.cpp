@@ -4,10 +4,13 @@
 #include "app/game_handlers.h"
 
 #include "game/spin.h"
+#include "window/announcement.h"
 #include "window/control_names.h"
 #include "window/form.h"
 #include "window/form_spin_view.h"
+#include "window/spoken_outcome.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 
 #include <memory>
@@ -30,7 +33,14 @@ void bindGameHandlers(Form& form, DigitSource& digits, Bell& bell)
 {
     form.onLoad([&digits] { digits.seedFromClock(); });
     auto view = std::make_shared<FormSpinView>(form);
-    form.onClick(names::startButton, [view, &digits, &bell] { spin(*view, digits, bell); });
+    auto announcement = std::make_shared<Announcement>(form);
+    form.onClick(names::startButton, [view, announcement, &form, &digits, &bell] {
+        spin(*view, digits, bell);
+        // A screen reader's user hears what the reels and the picture now show;
+        // without one, a spin costs nothing more.
+        if (QAccessible::isActive())
+            announcement->say(spokenOutcome(form));
+    });
     form.onClick(names::fineButton, [&form] { endProgram(form); });
 }
 

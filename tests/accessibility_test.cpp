@@ -2,16 +2,21 @@
 // SPDX-License-Identifier: MIT
 
 #include "support/build_rows.h"
+#include "support/ink_bounds.h"
 #include "support/running_form.h"
 #include "window/accessibility.h"
+#include "window/announcement.h"
+#include "window/spoken_outcome.h"
 
 #include <QAccessible>
+#include <QApplication>
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
 using karvell::testing::addBuildRows;
 using karvell::testing::Build;
 using karvell::testing::builds;
+using karvell::testing::inkBounds;
 using karvell::testing::RunningForm;
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -132,6 +137,99 @@ private slots:
                 QCOMPARE(reader->text(QAccessible::Value), digits[static_cast<qsizetype>(reel)]);
             }
         }
+    }
+
+    // The words are those of the window: the reels left to right, then the
+    // picture's name while it shows.
+    void eachSpinIsSaidAsTheWindowShowsIt_data() { addBuildRows(); }
+    void eachSpinIsSaidAsTheWindowShowsIt()
+    {
+        QFETCH(const Layout*, layout);
+        RunningForm running(*layout, {7, 2, 4, 6, 4, 6, 0, 0, 7});
+        for (const char* said : {"7, 2, 4, Gold coins", "6, 4, 6", "0, 0, 7, Gold coins"}) {
+            running.clickStart();
+            QCOMPARE(spokenOutcome(running.form), QString(said));
+        }
+    }
+
+    // A screen reader reads a line's words when it comes to the line's event,
+    // which may be several lines late: the last lines keep their own words.
+    // Only the newest shows in the tree, and nothing in the window.
+    void eachLineIsSaidInANotificationOfItsOwn()
+    {
+        RunningForm running(*builds()[0].layout);
+        QVERIFY(running.waitUntilActive());
+        QWidget* focused = QApplication::focusWidget();
+        const QStringList controls = childrenRead(running.form);
+        const QList<QWidget*> widgets = running.form.findChildren<QWidget*>();
+        QAccessibleInterface* window = readerView(running.form);
+        Announcement announcement(running.form);
+        QStringList said;
+        for (int line = 1; line <= 20; ++line) {
+            said << QStringLiteral("line %1").arg(line);
+            announcement.say(said.back());
+            QCOMPARE(childrenRead(running.form), controls + QStringList{""});
+            QAccessibleInterface* notification = window->child(window->childCount() - 1);
+            QCOMPARE(notification->role(), QAccessible::Notification);
+            QCOMPARE(notification->text(QAccessible::Name), said.back());
+            QVERIFY(!notification->state().invisible);
+            QVERIFY(notification->rect().isEmpty());
+            QVERIFY(treeIsConsistent(running.form));
+        }
+
+        QStringList kept;
+        QStringList shown;
+        for (const SpokenLine* line : running.form.findChildren<SpokenLine*>()) {
+            kept << line->line();
+            if (line->isShown())
+                shown << line->line();
+        }
+        QCOMPARE(kept, said.mid(4));
+        QCOMPARE(shown, QStringList{"line 20"});
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(running.form.findChildren<QWidget*>(), widgets);
+    }
+
+    // A screen reader's review finds each character where it is painted.
+    void eachCharacterStandsWhereItIsPainted_data()
+    {
+        addBuildColumn();
+        QTest::addColumn<QString>("name");
+        for (const Build& build : builds())
+            for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
+                QTest::addRow("%s %s", build.name, name) << build.layout << QString(name);
+    }
+    void eachCharacterStandsWhereItIsPainted()
+    {
+        QFETCH(const Layout*, layout);
+        QFETCH(QString, name);
+        RunningForm running(*layout, {8, 8, 8});
+        QVERIFY(QTest::qWaitForWindowExposed(&running.form));
+        running.clickStart();
+        QWidget& label = running.form.control(name.toStdString());
+        QAccessibleTextInterface* text = readerView(label)->textInterface();
+        const QImage painted = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = painted.pixel(label.contentsRect().topLeft() + QPoint(1, 1));
+        const QRect allInk = inkBounds(painted, label.contentsRect(), ground);
+        QRect boxes;
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect box(
+                label.mapFromGlobal(text->characterRect(offset).topLeft()), text->characterRect(offset).size());
+            QVERIFY2(!box.isEmpty(), qPrintable(QString::number(offset)));
+            QVERIFY(label.rect().contains(box));
+            const QRect ink = inkBounds(painted, box, ground);
+            QVERIFY2(!ink.isNull(), qPrintable(QString::number(offset)));
+            QCOMPARE(text->offsetAtPoint(label.mapToGlobal(box.center())), offset);
+            boxes |= box;
+        }
+        QVERIFY(text->characterRect(text->characterCount()).isEmpty());
+        // Together the boxes hold all the caption's ink.
+        QVERIFY2(boxes.contains(allInk),
+            qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                           .arg(allInk.x())
+                           .arg(allInk.y())
+                           .arg(allInk.width())
+                           .arg(allInk.height())));
     }
 
     void winPictureIsInTheTreeOnlyWhileShown_data()

@@ -3,11 +3,13 @@
 
 #include "window/accessibility.h"
 
+#include "window/announcement.h"
 #include "window/caption_label.h"
 #include "window/form.h"
 #include "window/picture_control.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QWidget>
@@ -58,8 +60,20 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
+    // On the screen, where a screen reader's review finds each character.
+    QRect characterRect(int offset) const override
+    {
+        const QRectF box = label().characterBox(offset);
+        return box.isEmpty() ? QRect() : QRect(label().mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        for (int offset = 0; offset < characterCount(); ++offset)
+            if (characterRect(offset).contains(point))
+                return offset;
+        return -1;
+    }
     void scrollToSubstring(int, int) override { }
     QString attributes(int, int* startOffset, int* endOffset) const override
     {
@@ -69,7 +83,8 @@ public:
     }
 
 private:
-    QString caption() const { return static_cast<const CaptionLabel*>(widget())->text(); }
+    const CaptionLabel& label() const { return *static_cast<const CaptionLabel*>(widget()); }
+    QString caption() const { return label().text(); }
 };
 
 class PictureAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
@@ -89,6 +104,36 @@ public:
     QString imageDescription() const override { return widget()->accessibleDescription(); }
     QSize imageSize() const override { return widget()->size(); }
     QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
+// Never drawn: it has no size, and screen readers meet it only as it shows.
+class SpokenLineAccessible final : public QAccessibleObject {
+public:
+    explicit SpokenLineAccessible(SpokenLine* line)
+        : QAccessibleObject(line)
+    {
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? spokenLine().line() : QString();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !spokenLine().isShown();
+        return state;
+    }
+
+private:
+    const SpokenLine& spokenLine() const { return *static_cast<const SpokenLine*>(object()); }
 };
 
 // Tells screen readers that a control joined or left its window's children as
@@ -129,7 +174,7 @@ public:
 
     QAccessibleInterface* child(int index) const override
     {
-        const QWidgetList shown = shownControls();
+        const QObjectList shown = shownControls();
         if (index < 0 || index >= shown.size())
             return nullptr;
         return QAccessible::queryAccessibleInterface(shown.at(index));
@@ -139,16 +184,20 @@ public:
     {
         if (child == nullptr)
             return -1;
-        return static_cast<int>(shownControls().indexOf(qobject_cast<QWidget*>(child->object())));
+        return static_cast<int>(shownControls().indexOf(child->object()));
     }
 
 private:
-    QWidgetList shownControls() const
+    // The controls, then the line being said to screen readers, if any.
+    QObjectList shownControls() const
     {
-        QWidgetList shown;
+        QObjectList shown;
         for (QWidget* control : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!control->isWindow() && control->isVisibleTo(widget()))
                 shown.append(control);
+        for (SpokenLine* line : widget()->findChildren<SpokenLine*>(Qt::FindDirectChildrenOnly))
+            if (line->isShown())
+                shown.append(line);
         return shown;
     }
 };
@@ -159,6 +208,8 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
         return new CaptionAccessible(static_cast<CaptionLabel*>(object));
     if (className == QLatin1StringView(PictureControl::staticMetaObject.className()))
         return new PictureAccessible(static_cast<PictureControl*>(object));
+    if (className == QLatin1StringView(SpokenLine::staticMetaObject.className()))
+        return new SpokenLineAccessible(static_cast<SpokenLine*>(object));
     if (className == QLatin1StringView(Form::staticMetaObject.className()))
         return new FormAccessible(static_cast<Form*>(object));
     return nullptr;

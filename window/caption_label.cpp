@@ -5,7 +5,7 @@
 
 #include <QAccessible>
 #include <QPainter>
-#include <QTextOption>
+#include <QTextLayout>
 
 namespace karvell {
 
@@ -31,10 +31,43 @@ void CaptionLabel::paintEvent(QPaintEvent*)
         if (autoFillBackground())
             painter.fillRect(rect(), palette().color(backgroundRole()));
         drawFrame(&painter);
-        QTextOption option(alignment());
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        painter.drawText(QRectF(contentsRect()), text(), option);
+        painter.drawText(QRectF(contentsRect()), text(), captionOption());
     });
+}
+
+QTextOption CaptionLabel::captionOption() const
+{
+    QTextOption option(alignment());
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+QRectF CaptionLabel::characterBox(int offset) const
+{
+    const QRectF box(contentsRect());
+    QTextLayout layout(text(), font());
+    layout.setTextOption(captionOption());
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    const QTextLine line = layout.lineForTextPosition(offset);
+    if (offset < 0 || offset >= text().size() || !line.isValid())
+        return {};
+    // The text block stands in the box as painting aligns it.
+    qreal top = box.top() + line.y();
+    if (alignment() & Qt::AlignVCenter)
+        top += (box.height() - height) / 2;
+    else if (alignment() & Qt::AlignBottom)
+        top += box.height() - height;
+    const qreal left = box.left() + line.cursorToX(offset);
+    const qreal right = box.left() + line.cursorToX(offset + 1);
+    // A line taller than the box, as in the reels, is cut off by it.
+    return QRectF(left, top, right - left, line.height()).intersected(box);
 }
 
 } // namespace karvell

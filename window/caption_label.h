@@ -6,6 +6,8 @@
 #include "window/cached_painting.h"
 
 #include <QLabel>
+#include <QRectF>
+#include <QTextOption>
 
 namespace karvell {
 
@@ -23,10 +25,15 @@ public:
     // and the reels are named for their places.
     void setCaption(const QString& caption);
 
+    // Where the caption's character at offset stands in the label, as painted;
+    // empty past the caption's end.
+    QRectF characterBox(int offset) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
-    // Reels show one of ten digits, so a painting per caption is few.
+private:
+    QTextOption captionOption() const;
 };
 
 } // namespace karvell

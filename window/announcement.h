@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+
+class QWidget;
+
+namespace karvell {
+
+// One line said to screen readers: a notification of the window, without size
+// or pixels, that they speak as it shows.
+class SpokenLine final : public QObject {
+    Q_OBJECT
+
+public:
+    SpokenLine(QWidget& window, QString line);
+    ~SpokenLine() override;
+
+    SpokenLine(const SpokenLine&) = delete;
+    SpokenLine& operator=(const SpokenLine&) = delete;
+
+    QString line() const { return line_; }
+    bool isShown() const { return shown_; }
+
+    void hide();
+
+private:
+    const QString line_;
+    bool shown_ = true;
+};
+
+// Says lines to screen readers without showing anything in the window: with
+// the toolkit's announcement where it has one (Qt 6.8), else as spoken lines.
+// Whether a screen reader listens is the caller's to ask.
+class Announcement {
+public:
+    explicit Announcement(QWidget& window);
+
+    void say(const QString& line);
+
+private:
+    QWidget& window_;
+    // A screen reader reads a line's words when it comes to the line's event,
+    // which may be several lines late, and keeps the words it read for good.
+    // So each line gets a notification of its own, and the last few are kept.
+    std::array<SpokenLine*, 16> lines_{};
+    std::size_t newest_ = 0;
+};
+
+} // namespace karvell
