@@ -19,6 +19,13 @@ foreach(program karvell gorvanta)
     add_test(NAME ${program}_screen_reader_test
         COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py $<TARGET_FILE:${program}>)
     set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
+    # A blind player's game with Debian's screen reader, Orca, which runs only
+    # once per user at a time.
+    add_test(NAME ${program}_orca_test
+        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py $<TARGET_FILE:${program}>
+            --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON})
+    set_tests_properties(${program}_orca_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca
+        ENVIRONMENT "PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support;PYTHONDONTWRITEBYTECODE=1")
 endforeach()
 
 # The Debian package, built twice with dpkg-buildpackage from copies of the

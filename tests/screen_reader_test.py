@@ -119,12 +119,19 @@ def read_the_game(name):
     told_new_digit = set()
     events = ("object:children-changed", "object:state-changed:showing", "object:text-changed")
 
+    # A picture that leaves the tree is gone for good (it comes back as a new
+    # object), so a removal is known by the path of a picture seen before.
+    picture_paths = {picture.path for picture in shown_at_start}
+
     def on_event(event):
         if event.type.startswith("object:text-changed") and event.source.name in REELS:
             told_new_digit.add(event.source.name)
-        if event.type.startswith("object:children-changed") and event.source == window and event.any_data is not None \
-                and event.any_data.getRole() == pyatspi.ROLE_IMAGE:
-            announced.append(event.type.minor)
+        if event.type.startswith("object:children-changed") and event.source == window and event.any_data is not None:
+            if event.type.minor == "add" and event.any_data.getRole() == pyatspi.ROLE_IMAGE:
+                picture_paths.add(event.any_data.path)
+                announced.append("add")
+            elif event.type.minor == "remove" and event.any_data.path in picture_paths:
+                announced.append("remove")
 
     def announced_both_ways():
         return "remove" in announced and ("add" in announced or bool(shown_at_start))

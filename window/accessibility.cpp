@@ -139,6 +139,9 @@ private:
 // Tells screen readers that a control joined or left its window's children as
 // it was shown or hidden. On its own the toolkit reports only a change of the
 // control's state, which would leave a screen reader's copy of the list stale.
+// A control that comes back is a new object to them: the toolkit tells them
+// only that it is showing again, never that it is visible again, so a reader
+// that once read it hidden would go on taking it for invisible.
 class ChildListNotifier final : public QObject {
 public:
     explicit ChildListNotifier(QWidget& window)
@@ -151,10 +154,15 @@ public:
 protected:
     bool eventFilter(QObject* control, QEvent* event) override
     {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
-            QAccessibleEvent change(control,
-                event->type() == QEvent::ShowToParent ? QAccessible::ObjectCreated : QAccessible::ObjectDestroyed);
-            QAccessible::updateAccessibility(&change);
+        if (event->type() == QEvent::ShowToParent) {
+            QAccessibleEvent joined(control, QAccessible::ObjectCreated);
+            QAccessible::updateAccessibility(&joined);
+        } else if (event->type() == QEvent::HideToParent) {
+            QAccessibleEvent left(control, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&left);
+            if (QAccessible::isActive())
+                QAccessible::deleteAccessibleInterface(
+                    QAccessible::uniqueId(QAccessible::queryAccessibleInterface(control)));
         }
         return false;
     }

@@ -1,0 +1,229 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""A blind player's game, with Debian's own screen reader: Orca, headless,
+on an Xvfb server under Openbox, with a session bus and the accessibility bus
+it starts. The game is played by keyboard, and what Orca says is read off its
+debug log (rig.orca). Checks that:
+
+- Orca speaks the focused button, START, as the window opens;
+- after each spin it says the three digits, in reel order, as the reels show
+  them on the accessibility bus, and "Gold coins" exactly on a win;
+- presses that queue up while the program is busy are each said, in order;
+- its review keys read the reels' digits where they stand, and the coin
+  picture while it shows;
+- the program prints nothing on standard error throughout, though Orca is
+  stopped for a while as the player keeps pressing keys.
+
+usage: orca_test.py PROGRAM --probe XPROBE --layouts LAYOUTS_JSON
+"""
+
+import argparse
+import os
+import re
+import sys
+import tempfile
+import time
+
+from rig.accessibility import game_window, named, pump_events, reel_texts
+from rig.layouts import read_layouts
+from rig.orca import ScreenReader
+from rig.processes import exit_cleanly_on_signals
+from rig.report import check, summary_keeping_on_failure
+from rig.waiting import wait_until
+from rig.x_session import Game, Session
+
+# The spoken line of a spin: the digits left to right, then the coins on a win.
+SPOKEN_SPIN = re.compile(r"notification (\d), (\d), (\d)(, Gold coins)?\.?$")
+PICTURE_NAME = "Gold coins"
+# A spin wins about one time in four: a dozen spins, and more where they
+# have not yet shown both a win and a loss.
+SPINS = 12
+MAX_SPINS = 60
+# How long Orca may take to say something after the key that causes it.
+SAY_S = 10
+# Orca takes a second press of a review key within this time as a double press.
+DOUBLE_PRESS_S = 0.6
+
+
+def spoken_spin(line):
+    """(digits, coins) of a spoken spin, or None for any other line."""
+    match = SPOKEN_SPIN.match(line)
+    return (match.group(1) + match.group(2) + match.group(3), bool(match.group(4))) if match else None
+
+
+class Player:
+    """The game's window as Orca and the accessibility bus present it."""
+
+    def __init__(self, session, game, reader, window):
+        self.session = session
+        self.game = game
+        self.reader = reader
+        self.window = window
+
+    def reels(self):
+        pump_events()
+        return "".join(text or "" for text in reel_texts(self.window))
+
+    def picture_shown(self):
+        import pyatspi
+
+        pump_events()
+        return bool(named(self.window, pyatspi.ROLE_IMAGE, PICTURE_NAME))
+
+    def spins_said(self, mark, count):
+        """Waits until count spins have been said since mark; answers them."""
+        def said():
+            spins = [spoken_spin(line) for line in self.reader.since(mark)]
+            spins = [spin for spin in spins if spin is not None]
+            return spins if len(spins) >= count else None
+        return wait_until(said, SAY_S) or [spin for spin in map(spoken_spin, self.reader.since(mark)) if spin]
+
+    def spin_by_key(self, key):
+        """Presses the key on START; answers what was said and what the window then shows."""
+        mark = self.reader.mark()
+        self.session.key(key)
+        said = self.spins_said(mark, 1)
+        reels, shown = self.reels(), self.picture_shown()
+        print(f"{key}: Orca says {self.reader.since(mark)}; the reels read {reels}"
+              + (", the coins show" if shown else ""), flush=True)
+        return said, reels, shown
+
+    def review(self, key, wanted):
+        """Presses a review key; answers the line Orca says for it, if it is wanted."""
+        mark = self.reader.mark()
+        self.session.key(key)
+        line = self.reader.wait_for(lambda _: True, SAY_S, mark)
+        print(f"{key}: Orca says {line!r}", flush=True)
+        time.sleep(DOUBLE_PRESS_S)
+        return line if line is not None and wanted(line) else None
+
+
+def play(player):
+    """Spins by Return and Space in turn: each is said once, as the window shows it."""
+    outcomes = []
+    keys = ("Return", "space")
+    while len(outcomes) < MAX_SPINS:
+        outcomes.append(player.spin_by_key(keys[len(outcomes) % 2]))
+        wins = ["7" in reels for _, reels, _ in outcomes]
+        if len(outcomes) >= SPINS and any(wins) and not all(wins):
+            break
+    exact = [said == [(reels, "7" in reels)] for said, reels, _ in outcomes]
+    check(f"each of {len(outcomes)} spins by key is said once, its digits as the reels show them",
+          all(exact), "; ".join(f"said {said} for {reels}" for (said, reels, _), ok in zip(outcomes, exact)
+                                if not ok))
+    wins = sum("7" in reels for _, reels, _ in outcomes)
+    check(f"the coins are said on each of the {wins} wins and on none of the {len(outcomes) - wins} losses, "
+          "as the picture shows",
+          0 < wins < len(outcomes)
+          and all(len(said) == 1 and said[0][1] == shown == ("7" in reels) for said, reels, shown in outcomes))
+
+
+def queued_clicks(player, layout, clicks=5):
+    """Clicks START several times at once through the X server, so that they
+    wait in the program's queue, and checks that each is said."""
+    mark = player.reader.mark()
+    x, y = player.game.to_root(layout.start)
+    player.session.ask(f"burst {x} {y} {clicks}")
+    player.spins_said(mark, clicks)
+    # Any spin said beyond them would show now.
+    time.sleep(1)
+    said = [spin for spin in map(spoken_spin, player.reader.since(mark)) if spin]
+    check(f"{clicks} queued clicks are each said once, the last as the reels now show",
+          len(said) == clicks and said[-1][0] == player.reels(), f"said {said}, reels {player.reels()}")
+    check("each queued spin says the coins exactly when it has a 7",
+          bool(said) and all(coins == ("7" in digits) for digits, coins in said), str(said))
+
+
+def review(player, layout):
+    """Orca's review keys walk the window's lines as they stand on the
+    screen, from a picture of the window that Orca takes at the first of
+    them: after a win, they read the reels in view and the coins."""
+    for _ in range(MAX_SPINS):
+        if player.picture_shown():
+            break
+        player.spin_by_key("Return")
+    in_view = [digit for digit, box in zip(player.reels(), layout.reels) if player.game.visible(box).w > 0]
+    digits = " ".join(in_view)
+    # Up from the focus, a line at a time, to the line of the reels.
+    line = None
+    for _ in range(4):
+        line = player.review("KP_Home", lambda said: said == digits)
+        if line:
+            break
+    check("the review keys read the digits of the reels in view on their line", line is not None,
+          f"wanted {digits!r}; said {player.reader.since(0)[-6:]}")
+    found = None
+    for _ in range(6):
+        found = player.review("KP_Page_Up", lambda said: PICTURE_NAME in said)
+        if found:
+            break
+    check("the review keys read the coin picture while it shows", found is not None,
+          f"said {player.reader.since(0)[-8:]}")
+
+
+def pause_the_reader(player):
+    """Orca stops answering for a while as the player presses keys: the
+    toolkit gives up waiting for it and delivers the keys itself."""
+    mark = player.reader.mark()
+    player.reader.pause()
+    try:
+        for key in ("Return", "Tab", "Tab"):
+            player.session.key(key)
+            time.sleep(0.4)
+    finally:
+        player.reader.resume()
+    said = player.spins_said(mark, 1)
+    check("a spin pressed while Orca was stopped is said once it goes on", len(said) == 1
+          and said[0][0] == player.reels(), f"said {said}, reels {player.reels()}")
+
+
+def run(args, name, scratch):
+    layout = read_layouts(args.layouts)[name]
+    with Session(scratch, None, args.probe) as session:
+        reader = ScreenReader(scratch, session.env)
+        try:
+            # pyatspi reads the display, the runtime folder and the bus from
+            # the environment as it is first imported.
+            os.environ.update({key: session.env[key]
+                               for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+            mark = reader.mark()
+            game = Game(session, args.program, layout)
+            check("Orca says the focused button, START, as the window opens",
+                  reader.wait_for(lambda line: line.startswith("START push button"), SAY_S, mark) is not None,
+                  str(reader.since(mark)))
+            window = wait_until(lambda: game_window(name), 30)
+            if not check(f"{name}'s window is on the accessibility bus", window is not None):
+                return
+            player = Player(session, game, reader, window)
+            play(player)
+            queued_clicks(player, layout)
+            review(player, layout)
+            pause_the_reader(player)
+            game.stop()
+            with open(os.path.join(scratch, f"{name}.log")) as log:
+                printed = log.read()
+            check(f"{name} printed nothing on standard error", printed == "", printed[-2000:])
+        finally:
+            reader.close()
+
+
+def main():
+    exit_cleanly_on_signals()
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--layouts", required=True)
+    args = parser.parse_args()
+    name = os.path.basename(args.program)
+    # Short paths: the session's sockets live under the runtime folder here.
+    scratch = tempfile.mkdtemp(prefix=f"karvell-orca-{name}-")
+    try:
+        run(args, name, scratch)
+    except Exception as error:  # a failure to set up is a failed check, and keeps the logs
+        check("the session, Orca and the game start and run", False, f"{type(error).__name__}: {error}")
+    return summary_keeping_on_failure(scratch, "Orca's log and the session's")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,139 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""Debian's own screen reader, Orca, running headless in a test's session,
+with speech-dispatcher speaking through espeak-ng to ALSA's null device.
+
+What Orca says is read off its debug log, where it writes each utterance as
+"SPEECH OUTPUT: '...'" before it hands it to the speech server. The log goes
+to a terminal of the test's own: Orca writes a file in blocks, but a
+terminal line by line, so each utterance can be awaited as it is said.
+
+Orca runs once per user on a machine (it refuses to start beside another),
+so the tests that start it take a lock on it."""
+
+import os
+import re
+import signal
+import termios
+import threading
+import time
+
+from .processes import spawn, stop
+from .waiting import wait_until
+
+SPEECH_CONFIG = """\
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+"""
+
+# The utterance, then the voice it is said in, as "{...}" or "[{...}]".
+_SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{.*)?$")
+
+
+class ScreenReader:
+    def __init__(self, scratch, env):
+        """Starts speech-dispatcher and Orca in the session that env
+        describes (its display, session bus, runtime and configuration
+        folders); answers once Orca has said that it is on."""
+        self.said = []
+        self._lock = threading.Condition()
+        self.speech = self.orca = None
+        try:
+            self._start(scratch, env)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start(self, scratch, env):
+        config = os.path.join(env["XDG_CONFIG_HOME"], "speech-dispatcher")
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "speechd.conf"), "w") as out:
+            out.write(SPEECH_CONFIG)
+        # In the foreground, so that it ends with the test; Orca finds it at
+        # the session's socket instead of starting one of its own.
+        self.speech = spawn(["speech-dispatcher", "--run-single", "--timeout", "0"],
+                            os.path.join(scratch, "speech-dispatcher.log"), env=env)
+        socket = os.path.join(env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+        if not wait_until(lambda: os.path.exists(socket), 20):
+            raise RuntimeError(f"speech-dispatcher made no socket at {socket}")
+
+        reader, writer = os.openpty()
+        attributes = termios.tcgetattr(writer)
+        attributes[1] &= ~termios.ONLCR
+        attributes[3] &= ~termios.ECHO
+        termios.tcsetattr(writer, termios.TCSANOW, attributes)
+        self._log = open(os.path.join(scratch, "orca-debug.log"), "w")
+        threading.Thread(target=self._read, args=(reader,), daemon=True).start()
+        prefs = os.path.join(scratch, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        # The terminal stays open on this side too: a terminal whose other
+        # side no one holds reads as ended.
+        self._writer = writer
+        self.orca = spawn(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(writer)],
+                          os.path.join(scratch, "orca.log"), env=env)
+        if self.wait_for(lambda line: line == "Screen reader on.", 60) is None:
+            raise RuntimeError("Orca did not say that it is on; see orca.log and orca-debug.log")
+
+    def _read(self, fd):
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(fd, 65536)
+            except OSError:
+                break
+            if not chunk:
+                break
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            for raw in lines:
+                line = raw.decode("utf-8", "replace")
+                self._log.write(line + "\n")
+                spoken = _SPOKEN.search(line)
+                if spoken:
+                    with self._lock:
+                        self.said.append(spoken.group(1).strip())
+                        self._lock.notify_all()
+        os.close(fd)
+
+    def mark(self):
+        """Where what is said from now on begins, for wait_for and since."""
+        with self._lock:
+            return len(self.said)
+
+    def since(self, mark):
+        with self._lock:
+            return self.said[mark:]
+
+    def wait_for(self, wanted, seconds, mark=0):
+        """Waits until Orca says a line, after mark, for which wanted(line)
+        is true; answers the line, or None."""
+        deadline = time.monotonic() + seconds
+        seen = mark
+        with self._lock:
+            while True:
+                for line in self.said[seen:]:
+                    if wanted(line):
+                        return line
+                seen = len(self.said)
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    return None
+                self._lock.wait(left)
+
+    def pause(self):
+        """Orca stops answering, as a busy screen reader does."""
+        os.kill(self.orca.pid, signal.SIGSTOP)
+
+    def resume(self):
+        os.kill(self.orca.pid, signal.SIGCONT)
+
+    def close(self):
+        if self.orca is not None:
+            self.resume()
+        stop(self.orca, grace=5)
+        stop(self.speech, grace=5)
+        if getattr(self, "_writer", None) is not None:
+            os.close(self._writer)
