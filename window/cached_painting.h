@@ -8,12 +8,16 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QTransform>
 #include <QWidget>
 #include <QtMath>
+
+#include <optional>
+#include <utility>
 
 namespace karvell {
 
@@ -44,6 +48,14 @@ inline DevicePlacement devicePlacement(const QTransform& toDevice, const QSize& 
     return {toDevice.m11(), QSize(right - left, bottom - top), area.topLeft() - QPointF(left, top)};
 }
 
+// Whether controls keep their paintings; off, each painting is fresh, as a
+// test compares the two.
+inline bool& paintingsAreKept()
+{
+    static bool kept = true;
+    return kept;
+}
+
 // What a control paints the same way again and again (a button in one of its
 // few states, a reel showing one of ten digits) is painted once and then
 // copied: a copy costs a small fraction of shaping text or drawing gradients
@@ -63,23 +75,63 @@ inline DevicePlacement devicePlacement(const QTransform& toDevice, const QSize& 
 // the placement, which every painting compares.
 template <typename Key> class CachedPaintings {
 public:
+    // A style may animate what it draws, a hover fading in over several
+    // frames, with no change that the key holds. For a control the style
+    // draws, a repaint of an unchanged look is painted anew and set against
+    // the kept painting; once they differ, the control is painted anew every
+    // time, until its style, palette, font or size changes.
+    void followStyleAnimations() { followsStyle_ = true; }
+
     template <typename Paint> void paint(QWidget& widget, const Key& key, Paint paint)
     {
         QPainter onWidget(&widget);
+        if (animated_ || !paintingsAreKept()) {
+            paintFresh(widget, onWidget, paint);
+            return;
+        }
         const DevicePlacement placement = devicePlacement(onWidget.deviceTransform(), widget.size());
         if (placement != placement_) {
             paintings_.clear();
             placement_ = placement;
         }
-        auto found = paintings_.find(key);
-        if (found == paintings_.end())
-            found = paintings_.insert(key, painted(widget, placement, paint));
+        // The palette's colours depend on whether the window is active.
+        const Look look(widget.palette().currentColorGroup(), key);
+        auto found = paintings_.find(look);
+        if (found == paintings_.end()) {
+            found = paintings_.insert(look, painted(widget, placement, paint));
+        } else if (followsStyle_ && look == last_ && painted(widget, placement, paint) != *found) {
+            animated_ = true;
+            paintings_.clear();
+            paintFresh(widget, onWidget, paint);
+            return;
+        }
+        last_ = look;
         onWidget.drawImage(-placement.offset / placement.ratio, *found);
     }
 
-    void clear() { paintings_.clear(); }
+    void clear()
+    {
+        paintings_.clear();
+        animated_ = false;
+        last_.reset();
+    }
 
 private:
+    using Look = std::pair<QPalette::ColorGroup, Key>;
+
+    // Kept or fresh, a painting stands on the window's background.
+    static QColor ground(const QWidget& widget)
+    {
+        const QWidget& window = *widget.window();
+        return window.palette().color(window.backgroundRole());
+    }
+
+    template <typename Paint> static void paintFresh(const QWidget& widget, QPainter& onWidget, Paint paint)
+    {
+        onWidget.fillRect(widget.rect(), ground(widget));
+        paint(onWidget);
+    }
+
     template <typename Paint>
     static QImage painted(const QWidget& widget, const DevicePlacement& placement, Paint paint)
     {
@@ -87,15 +139,16 @@ private:
         // plain copy of rows.
         QImage image(placement.size, QImage::Format_RGB32);
         image.setDevicePixelRatio(placement.ratio);
-        const QWidget& window = *widget.window();
-        image.fill(window.palette().color(window.backgroundRole()));
+        image.fill(ground(widget));
         {
             QPainter painter(&image);
             painter.translate(placement.offset / placement.ratio);
-            // As a painter on the widget itself would start.
+            // As a painter on the widget itself starts: its font, its
+            // foreground for the pen, its background for the background, and
+            // no brush.
             painter.setFont(widget.font());
             painter.setPen(widget.palette().color(widget.foregroundRole()));
-            painter.setBrush(widget.palette().brush(widget.backgroundRole()));
+            painter.setBackground(widget.palette().brush(widget.backgroundRole()));
             paint(painter);
         }
         // An image keeps the engine that painted it, with that engine's
@@ -103,8 +156,11 @@ private:
         return image.copy();
     }
 
-    QHash<Key, QImage> paintings_;
+    QHash<Look, QImage> paintings_;
     DevicePlacement placement_;
+    std::optional<Look> last_;
+    bool followsStyle_ = false;
+    bool animated_ = false;
 };
 
 // Whether the event changes how a control looks in every one of its states.

@@ -13,6 +13,7 @@ namespace karvell {
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
     : CachingControl(caption, parent)
 {
+    paintings_.followStyleAnimations();
 }
 
 bool CommandButton::event(QEvent* event)

@@ -186,6 +186,8 @@ void paintDrawing(QPainter& painter, const VectorDrawing& drawing)
     const qreal ratio = painter.device()->devicePixelRatio();
     std::map<std::tuple<const DrawingPart*, int, int>, PartImage> images;
     painter.resetTransform();
+    // What is left is the ratio, and any offset the painter is redirected by.
+    const QTransform fromDevice = painter.deviceTransform().inverted();
     for (const PlacedPart& placed : drawing.parts) {
         const QPointF origin = toDevice.map(toQPoint(placed.at));
         const QPoint pixel(qFloor(origin.x()), qFloor(origin.y()));
@@ -200,7 +202,7 @@ void paintDrawing(QPainter& painter, const VectorDrawing& drawing)
                       .first;
         }
         const PartImage& part = found->second;
-        painter.drawImage(QPointF(pixel + part.corner) / ratio, part.image);
+        painter.drawImage(fromDevice.map(QPointF(pixel + part.corner)), part.image);
     }
     painter.restore();
 }
