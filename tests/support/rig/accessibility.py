@@ -42,14 +42,26 @@ def text_of(accessible):
         return None
 
 
+def _role(accessible):
+    """The accessible's role, or None once it has gone: a control that leaves
+    the tree (the coin picture as a spin hides it) is gone for good."""
+    from gi.repository import GLib
+
+    try:
+        return accessible.getRole()
+    except GLib.GError:
+        return None
+
+
 def children(window):
     # The picture comes and goes from the tree meanwhile, which leaves gaps in
-    # a walk of the window's children.
-    return [child for child in window if child is not None]
+    # a walk of the window's children, and children listed a moment ago that
+    # have gone since.
+    return [child for child in window if child is not None and _role(child) is not None]
 
 
 def named(window, role, name):
-    return [child for child in children(window) if child.getRole() == role and child.name == name]
+    return [child for child in children(window) if _role(child) == role and child.name == name]
 
 
 def reel_texts(window):
