@@ -163,9 +163,11 @@ class Session:
         self.ask("act")
         self.seat.key(keysym, down)
 
-    def start_program(self, path, env=None):
-        name = os.path.basename(path)
-        process = self._spawn([path], f"{name}.log", env=env or self.env)
+    def start_program(self, program, env=None):
+        """program is the program's path, or its path and arguments."""
+        argv = [program] if isinstance(program, str) else list(program)
+        name = os.path.basename(argv[0])
+        process = self._spawn(argv, f"{name}.log", env=env or self.env)
         self.programs.append(process)
         return process
 
