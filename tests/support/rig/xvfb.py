@@ -18,21 +18,87 @@ from .processes import START_TIMEOUT, ServerError, die_with_parent_by, exit_clea
 DEFAULT_SCREEN = "1280x1024x24"
 
 
+def _socket_taken(number):
+    """Whether an X server, of any kind, listens on display number already."""
+    with open("/proc/net/unix") as table:
+        names = {fields[7] for fields in map(str.split, table) if len(fields) > 7}
+    return f"@/tmp/.X11-unix/X{number}" in names or os.path.exists(f"/tmp/.X11-unix/X{number}")
+
+
+def _lock_display(first=0):
+    """Takes the first free display number from first on, as X servers and
+    Wayland compositors take one: by its lock file, /tmp/.XN-lock, made
+    anew and naming a live process. Answers the number and the lock's path.
+
+    Xvfb makes no lock file when it chooses its display itself (-displayfd),
+    and a compositor looking for a display for its Xwayland then takes the
+    same number: its clients reach the Xvfb server instead. So the display
+    is locked here first, and Xvfb started on it."""
+    number = first
+    while True:
+        path = f"/tmp/.X{number}-lock"
+        try:
+            fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+        except FileExistsError:
+            if _stale(path):
+                continue
+            number += 1
+            continue
+        with os.fdopen(fd, "w") as lock:
+            lock.write(f"{os.getpid():10d}\n")
+        if not _socket_taken(number):
+            return number, path
+        os.unlink(path)
+        number += 1
+
+
+def _stale(path):
+    """Removes a lock file whose process has ended; answers whether it did."""
+    try:
+        with open(path) as lock:
+            owner = int(lock.read(11))
+        os.kill(owner, 0)
+        return False
+    except ProcessLookupError:
+        try:
+            os.unlink(path)
+        except FileNotFoundError:
+            pass
+        return True
+    except (OSError, ValueError):
+        return False
+
+
 def start(log, screen=DEFAULT_SCREEN, dpi=None, noreset=False, timeout=START_TIMEOUT):
     """Starts Xvfb on the first free display, screen 0 as WIDTHxHEIGHTxDEPTH,
     its output in the file log; answers the process and the display (":N").
     Without noreset the server resets, forgetting its resources, whenever its
     last client leaves."""
-    def command(fd):
-        argv = ["Xvfb", "-displayfd", str(fd), "-nolisten", "tcp", "-screen", "0", screen]
-        if dpi is not None:
-            argv += ["-dpi", str(dpi)]
-        if noreset:
-            argv.append("-noreset")
-        return argv
+    first = 0
+    while True:
+        number, lock = _lock_display(first)
 
-    process, number = start_announcing(command, log, "display", timeout=timeout)
-    return process, ":" + number
+        def command(fd):
+            argv = ["Xvfb", f":{number}", "-nolock", "-displayfd", str(fd), "-nolisten", "tcp", "-screen", "0", screen]
+            if dpi is not None:
+                argv += ["-dpi", str(dpi)]
+            if noreset:
+                argv.append("-noreset")
+            return argv
+
+        try:
+            process, announced = start_announcing(command, log, "display", timeout=timeout)
+        except ServerError:
+            os.unlink(lock)
+            # Another server took the sockets meanwhile: the next number.
+            if _socket_taken(number):
+                first = number + 1
+                continue
+            raise
+        # The lock names the server from now on, so that it goes stale with it.
+        with open(lock, "w") as owner:
+            owner.write(f"{process.pid:10d}\n")
+        return process, ":" + announced
 
 
 def _arguments(argv):
