@@ -6,5 +6,5 @@
 
 int main(int argc, char* argv[])
 {
-    return karvell::runGame(argc, argv, karvell::gorvantaLayout());
+    return karvell::runGame(argc, argv, karvell::gorvantaLayout(), KARVELL_DESKTOP_ENTRY);
 }

@@ -6,5 +6,5 @@
 
 int main(int argc, char* argv[])
 {
-    return karvell::runGame(argc, argv, karvell::karvellLayout());
+    return karvell::runGame(argc, argv, karvell::karvellLayout(), KARVELL_DESKTOP_ENTRY);
 }

@@ -92,7 +92,7 @@ void shareOneHeap()
 
 } // namespace
 
-int runGame(int argc, char* argv[], const Layout& layout)
+int runGame(int argc, char* argv[], const Layout& layout, std::string_view desktopEntry)
 {
     shareOneHeap();
     const std::span<char* const> arguments(argv, argc > 0 ? argc : 0);
@@ -106,6 +106,8 @@ int runGame(int argc, char* argv[], const Layout& layout)
         program, {sessionEnvironment(), optionValue(arguments, "display"), optionValue(arguments, "platform")});
     if (!narrowFontsToTheWindows())
         StartGuard::fail(noFontLine());
+    // A Wayland window's app id, before any window exists.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopEntry.data(), qsizetype(desktopEntry.size())));
     QApplication application(argc, argv);
     repeatHeldKeysAsPressesOnly();
     installAccessibility();

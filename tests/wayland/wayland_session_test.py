@@ -123,7 +123,7 @@ def with_xwayland(args, layout, session, runtime):
     wait_until(lambda: x_window(session.env, "Form1") is None, 10)
     chosen = start_program(args.program, session.env, runtime, QT_QPA_PLATFORM="wayland")
     try:
-        native = wait_until(lambda: session.native_window("Form1", name), 30)
+        native = wait_until(lambda: session.native_window("Form1", args.app_id), 30)
         check("with QT_QPA_PLATFORM=wayland it runs as a native Wayland client, not on X",
               native is not None and x_window(session.env, "Form1") is None, str(native))
     finally:
@@ -135,9 +135,11 @@ def wayland_only(args, layout, session, runtime):
     sound = SoundServer(runtime, session.env)
     game = start_program(args.program, session.env, runtime, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     try:
-        view = wait_until(lambda: session.native_window("Form1", name), 30)
-        check(f"{name} runs as a native Wayland client: Form1 is a top-level window of the compositor",
-              view is not None)
+        # The compositor finds the program's desktop entry, and with it its icon,
+        # by the window's app id.
+        view = wait_until(lambda: session.native_window("Form1", args.app_id), 30)
+        check(f"{name} runs as a native Wayland client: Form1 is a top-level window of the compositor, "
+              f"its app id {args.app_id}, the id of its desktop entry", view is not None)
         if view is not None:
             check(f"the window's outer size is the stored {layout.frame.w}x{layout.frame.h}",
                   view[2:] == (layout.frame.w, layout.frame.h), f"{view[2]}x{view[3]}")
@@ -187,6 +189,7 @@ def main():
     parser.add_argument("--layouts", required=True, help="the layout tables as the build wrote them")
     parser.add_argument("--probe", required=True, help="the X probe")
     parser.add_argument("--xwayland", action="store_true")
+    parser.add_argument("--app-id", required=True, help="the id of the program's installed desktop entry")
     args = parser.parse_args()
     exit_cleanly_on_signals()
 

@@ -41,14 +41,14 @@ class Weston:
         with open(self.log, errors="replace") as text:
             return text.read()
 
-    def native_window(self, title, program):
+    def native_window(self, title, app_id):
         """The compositor's own view of a program's native top-level window (an
-        xdg_toplevel): its place and size, from the scene graph that
-        weston-debug reads, or None."""
+        xdg_toplevel) of that title and app id: its place and size, from the
+        scene graph that weston-debug reads, or None."""
         graph = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True, text=True,
                                timeout=10).stdout
         pattern = (r"role xdg_toplevel, PID \d+, surface ID \d+, top-level window '" + re.escape(title)
-                   + r"' of " + re.escape(program) + r", [^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
+                   + r"' of " + re.escape(app_id) + r", [^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
                    + r"\((-?\d+), (-?\d+)\)")
         found = re.search(pattern, graph)
         if not found:
