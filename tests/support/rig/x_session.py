@@ -14,6 +14,8 @@ so that nothing outlives a run, however it ends.
 """
 
 import os
+import shutil
+import tempfile
 
 from .images import read_ppm, write_png
 from .layouts import Rect
@@ -43,7 +45,7 @@ class Session:
         self.wm_config = wm_config
         self.probe_path = probe
         self.screen = screen
-        self.xvfb = self.bus = self.wm = self.probe = self.seat = None
+        self.xvfb = self.bus = self.wm = self.probe = self.seat = self.runtime = None
         self.programs = []
         self.snapshots = []
         self.env = None
@@ -63,8 +65,10 @@ class Session:
         return spawn(argv, os.path.join(self.scratch, log), env=env)
 
     def _start(self):
-        runtime = os.path.join(self.scratch, "runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        # The runtime folder holds the session's sockets, whose paths may be
+        # 108 bytes at most: a short folder of its own, wherever the scratch
+        # folder lies.
+        runtime = self.runtime = tempfile.mkdtemp(prefix="karvell-session-")
         # A plain X session: nothing of the desktop this runs from, its display,
         # toolkit settings or session bus, reaches the programs.
         self.env = {key: value for key, value in os.environ.items()
@@ -201,6 +205,8 @@ class Session:
         stop(self.wm)
         stop(self.bus)
         stop(self.xvfb)
+        if self.runtime is not None:
+            shutil.rmtree(self.runtime, ignore_errors=True)
 
 
 class Game:
