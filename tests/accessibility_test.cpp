@@ -191,14 +191,7 @@ private slots:
     }
 
     // A screen reader's review finds each character where it is painted.
-    void eachCharacterStandsWhereItIsPainted_data()
-    {
-        addBuildColumn();
-        QTest::addColumn<QString>("name");
-        for (const Build& build : builds())
-            for (const char* name : {"Label1", "Label2", "Label3", "Label4"})
-                QTest::addRow("%s %s", build.name, name) << build.layout << QString(name);
-    }
+    void eachCharacterStandsWhereItIsPainted_data() { addBuildRows("name", {"Label1", "Label2", "Label3", "Label4"}); }
     void eachCharacterStandsWhereItIsPainted()
     {
         QFETCH(const Layout*, layout);

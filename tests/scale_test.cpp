@@ -323,11 +323,7 @@ private slots:
 
     void captionsAreDrawnAtTheScreensSizeNotEnlarged_data()
     {
-        addBuildColumn();
-        QTest::addColumn<QString>("control");
-        for (const Build& build : builds())
-            for (const char* control : {"Label1", "Label4", "Label5", "Command1"})
-                QTest::addRow("%s %s", build.name, control) << build.layout << QString(control);
+        addBuildRows("control", {"Label1", "Label4", "Label5", "Command1"});
     }
     void captionsAreDrawnAtTheScreensSizeNotEnlarged()
     {

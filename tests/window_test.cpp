@@ -24,7 +24,6 @@
 using namespace karvell;
 using karvell::testing::addBuildColumn;
 using karvell::testing::addBuildRows;
-using karvell::testing::Build;
 using karvell::testing::builds;
 using karvell::testing::inkBounds;
 using karvell::testing::karvellGrey;
@@ -329,11 +328,7 @@ private slots:
 
     void waysOfEndingEndWithStatusZero_data()
     {
-        addBuildColumn();
-        QTest::addColumn<QString>("way");
-        for (const Build& build : builds())
-            for (const char* way : {"FINE", "FINE after a win", "Enter on FINE", "close"})
-                QTest::addRow("%s %s", build.name, way) << build.layout << QString(way);
+        addBuildRows("way", {"FINE", "FINE after a win", "Enter on FINE", "close"});
     }
     void waysOfEndingEndWithStatusZero()
     {

@@ -31,4 +31,13 @@ void addBuildRows()
         QTest::newRow(build.name) << build.layout;
 }
 
+void addBuildRows(const char* column, std::initializer_list<const char*> values)
+{
+    addBuildColumn();
+    QTest::addColumn<QString>(column);
+    for (const Build& build : builds())
+        for (const char* value : values)
+            QTest::addRow("%s %s", build.name, value) << build.layout << QString(value);
+}
+
 } // namespace karvell::testing

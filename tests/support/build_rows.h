@@ -9,6 +9,7 @@
 #include <QMetaType>
 
 #include <array>
+#include <initializer_list>
 
 Q_DECLARE_METATYPE(const karvell::Layout*)
 
@@ -29,5 +30,9 @@ void addBuildColumn();
 
 // That column, and a row for each build named after it.
 void addBuildRows();
+
+// That column, a column of text named column, and a row for each build and
+// each of the values, named after both.
+void addBuildRows(const char* column, std::initializer_list<const char*> values);
 
 } // namespace karvell::testing
