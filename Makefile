@@ -6,7 +6,7 @@
 
 JOBS ?= 2
 
-.PHONY: deps run run-gorvanta test lint bench package autopkgtest clean
+.PHONY: deps run run-gorvanta test lint bench package source-package autopkgtest clean
 
 deps:
 	@./scripts/install-deps
@@ -54,6 +54,23 @@ package: deps
 	contents=$$(mktemp -d) && trap 'rm -rf "$$contents"' EXIT && \
 		dpkg-deb -x $(PACKAGE_DIR)/$(PACKAGE_BASE).deb "$$contents" && \
 		hardening-check --nocfprotection "$$contents/usr/games/karvell" "$$contents/usr/games/gorvanta"
+
+# The source package as Debian keeps upstream software (format 3.0, quilt):
+# the upstream tarball, made from the tree's files without debian/, and the
+# Debian revision's debian/ beside it. dpkg-source writes beside the source
+# tree; what it wrote goes to build/package/.
+UPSTREAM_VERSION = $(shell dpkg-parsechangelog -S Version | sed 's/^[0-9]*://; s/-[^-]*$$//')
+ORIG = karvell_$(UPSTREAM_VERSION).orig.tar.xz
+source-package: deps
+	git ls-files -z -- . ':!:debian' | tar --null --files-from=- --sort=name --owner=0 --group=0 --numeric-owner \
+		--mtime=@$$(dpkg-parsechangelog -S Timestamp) --transform 's,^,karvell-$(UPSTREAM_VERSION)/,' -cf - \
+		| xz -9 > ../$(ORIG)
+	dpkg-buildpackage -us -uc -S -d
+	mkdir -p $(PACKAGE_DIR)
+	mv ../$(ORIG) ../karvell_$(shell dpkg-parsechangelog -S Version).debian.tar.xz \
+		../karvell_$(shell dpkg-parsechangelog -S Version).dsc \
+		../karvell_$(shell dpkg-parsechangelog -S Version)_source.buildinfo \
+		../karvell_$(shell dpkg-parsechangelog -S Version)_source.changes $(PACKAGE_DIR)/
 
 # The installed package's own tests (debian/tests), run by Debian's autopkgtest
 # in a throwaway Debian 12 root, never on this machine's own system.

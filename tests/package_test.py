@@ -140,8 +140,10 @@ def field(package, name):
 
 
 def check_contents(package, version):
-    check(f"the package is {PACKAGE} {version}, in the games section",
-          (field(package, "Package"), field(package, "Version"), field(package, "Section"))
+    """version is the upstream one: the package's is that with a Debian revision."""
+    debian_version = field(package, "Version")
+    check(f"the package is {PACKAGE} {version} with a Debian revision, in the games section",
+          (field(package, "Package"), debian_version.split(":")[-1].rsplit("-", 1)[0], field(package, "Section"))
           == (PACKAGE, version, "games"),
           f"{field(package, 'Package')} {field(package, 'Version')} {field(package, 'Section')}")
     listing = subprocess.run(["dpkg-deb", "-c", str(package)], capture_output=True, text=True).stdout
