@@ -152,8 +152,9 @@ def check_contents(package, version):
         check(f"the package puts {program} in /usr/games", f"/usr/games/{program}" in paths)
         check(f"the package holds the compressed manual page {program}(6)",
               f"/usr/share/man/man6/{program}.6.gz" in paths)
-    check("the package holds its copyright file and changelog",
-          {f"/usr/share/doc/{PACKAGE}/copyright", f"/usr/share/doc/{PACKAGE}/changelog.gz"} <= paths)
+    # A package of upstream software installs the Debian changelog under its own name.
+    check("the package holds its copyright file and Debian changelog",
+          {f"/usr/share/doc/{PACKAGE}/copyright", f"/usr/share/doc/{PACKAGE}/changelog.Debian.gz"} <= paths)
     check("the package installs nothing in /usr/bin or /usr/local",
           not any(path.startswith(("/usr/bin/", "/usr/local/")) for path in paths))
 
