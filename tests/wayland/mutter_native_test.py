@@ -57,7 +57,10 @@ def run(args, runtime, env, seat, probe):
               not probe.ask(f"windows-of {game.pid}"))
 
         press(window, "START")
-        reels = wait_until(lambda: [text for text in reel_texts(window) if text in DIGITS], 3, pump=pump_events)
+        # All three at once: a reading taken as the spin hides the coins may
+        # miss a reel for a moment.
+        reels = wait_until(lambda: (lambda shown: shown if len(shown) == 3 else None)(
+            [text for text in reel_texts(window) if text in DIGITS]), 3, pump=pump_events) or []
         check("a press of START through the accessibility bus draws a digit on each reel", len(reels) == 3,
               f"reels {reel_texts(window)}")
 
