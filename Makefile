@@ -6,7 +6,7 @@
 
 JOBS ?= 2
 
-.PHONY: deps run run-gorvanta test lint bench package source-package autopkgtest clean
+.PHONY: deps run run-gorvanta test lint bench package source-package package-clean-root autopkgtest clean
 
 deps:
 	@./scripts/install-deps
@@ -71,6 +71,15 @@ source-package: deps
 		../karvell_$(shell dpkg-parsechangelog -S Version).dsc \
 		../karvell_$(shell dpkg-parsechangelog -S Version)_source.buildinfo \
 		../karvell_$(shell dpkg-parsechangelog -S Version)_source.changes $(PACKAGE_DIR)/
+
+# The package built from that source package as Debian's build daemons build
+# it: in a fresh Debian 12 root with nothing but the essential packages,
+# build-essential and the declared build dependencies (scripts/package-clean-root),
+# with the tests unless DEB_BUILD_OPTIONS holds nocheck. What it makes goes to
+# build/package/ too.
+package-clean-root: source-package
+	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" \
+		./scripts/package-clean-root $(PACKAGE_DIR)/karvell_$(shell dpkg-parsechangelog -S Version).dsc $(PACKAGE_DIR)
 
 # The installed package's own tests (debian/tests), run by Debian's autopkgtest
 # in a throwaway Debian 12 root, never on this machine's own system.

@@ -17,21 +17,22 @@ endif()
 
 foreach(program karvell gorvanta)
     add_test(NAME ${program}_screen_reader_test
-        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py $<TARGET_FILE:${program}>)
+        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py ${${program}_under_test})
     set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
     # A blind player's game with Debian's screen reader, Orca, which runs only
     # once per user at a time.
     add_test(NAME ${program}_orca_test
-        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py $<TARGET_FILE:${program}>
+        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${${program}_under_test}
             --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON})
     set_tests_properties(${program}_orca_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca
         ENVIRONMENT "PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support;PYTHONDONTWRITEBYTECODE=1")
 endforeach()
 
-# The Debian package, built twice with dpkg-buildpackage from copies of the
-# source tree and checked with lintian. It builds from the sources, not from
-# this build, so a sanitizer build would only repeat it.
-if(NOT KARVELL_SANITIZERS)
+# The Debian package, built twice, in a copy of the source tree and from the
+# source package in a clean root, and checked with lintian. It builds from the
+# sources, not from this build, so a sanitizer build would only repeat it; a
+# tree without debian/ (a release tarball) has no package to build.
+if(NOT KARVELL_SANITIZERS AND EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
     add_test(NAME package_test
         COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py ${PROJECT_SOURCE_DIR}
             ${PROJECT_VERSION})

@@ -1,11 +1,16 @@
 # SPDX-FileCopyrightText: Copyright the Karvell authors
 # SPDX-License-Identifier: MIT
 
-"""Builds the Debian package as a distribution would, with dpkg-buildpackage
-from a copy of the source tree, and checks it: lintian finds no error and no
-warning in it, it holds what Debian's rules for games ask for, and a second
-build, from a copy at another path and started later with another number of
-jobs, gives the very same bytes.
+"""Builds the Debian package as a distribution would, twice, and checks it.
+The first build runs dpkg-buildpackage in a copy of the source tree on this
+machine. The second starts from the source package, as Debian keeps it (an
+upstream tarball of the tree without debian/, and debian/ beside it), and
+builds it as Debian's build daemons do, in a fresh Debian 12 root with only
+the declared build dependencies (scripts/package-clean-root), at another path
+and with another number of jobs. lintian finds nothing to say of the source
+package, even pedantically, and no error or warning in the binary one; the
+package holds what Debian's rules for games ask for; and both builds give the
+very same bytes.
 
 The builds skip the tests (nocheck): the package's own build would otherwise
 run this test again. They happen in a scratch folder, so the working tree's
@@ -85,11 +90,44 @@ def build_environment(jobs):
     return environment
 
 
-def build(tree, jobs, log):
+def run_logged(command, log, **options):
     with open(log, "w") as output:
-        result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=build_environment(jobs),
-                                stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT, check=False)
+        result = subprocess.run(command, stdin=subprocess.DEVNULL, stdout=output, stderr=subprocess.STDOUT,
+                                check=False, **options)
     return result.returncode == 0
+
+
+def build(tree, jobs, log):
+    return run_logged(["dpkg-buildpackage", "-us", "-uc", "-b"], log, cwd=tree, env=build_environment(jobs))
+
+
+def make_source_package(tree, names, version, log):
+    """The source package of the tree beside it: the upstream tarball of its
+    files but debian/, then dpkg-source's .dsc and Debian tarball. Answers the
+    .dsc, or None."""
+    upstream = [name for name in names if not name.startswith("debian/")]
+    orig = tree.parent / f"{PACKAGE}_{version}.orig.tar.xz"
+    listing = "\0".join(upstream).encode()
+    tarred = subprocess.run(["tar", "--null", "--files-from=-", "--sort=name", "--owner=0", "--group=0",
+                             "--numeric-owner", f"--transform=s,^,{PACKAGE}-{version}/,", "-cJf", str(orig)],
+                            input=listing, cwd=tree, capture_output=True, check=False)
+    if tarred.returncode != 0 or not run_logged(["dpkg-source", "-b", tree.name], log, cwd=tree.parent):
+        return None
+    dscs = sorted(tree.parent.glob("*.dsc"))
+    return dscs[0] if len(dscs) == 1 else None
+
+
+def build_in_clean_root(tree, dsc, jobs, output, log):
+    return run_logged([str(tree / "scripts" / "package-clean-root"), str(dsc), str(output)], log,
+                      env=build_environment(jobs))
+
+
+def check_source_lintian(dsc, log):
+    result = subprocess.run(["lintian", "--pedantic", str(dsc)], capture_output=True, text=True, check=False)
+    log.write_text(result.stdout + result.stderr)
+    tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "P:")]
+    check("lintian --pedantic has nothing to say of the source package", result.returncode == 0 and not tags,
+          "; ".join(tags) or result.stderr.strip())
 
 
 def built_packages(folder):
@@ -98,6 +136,29 @@ def built_packages(folder):
 
 def digest(path):
     return hashlib.sha256(path.read_bytes()).hexdigest()
+
+
+def installed_build_dependencies(folder):
+    """What the build's .buildinfo records as installed while it ran: each
+    package's version by its name."""
+    versions = {}
+    for buildinfo in folder.glob("*.buildinfo"):
+        listed = False
+        for line in buildinfo.read_text().splitlines():
+            if line.startswith("Installed-Build-Depends:"):
+                listed = True
+            elif listed and line.startswith(" "):
+                name, _, version = line.strip().rstrip(",").partition(" (= ")
+                versions[name] = version.rstrip(")")
+            else:
+                listed = False
+    return versions
+
+
+def unlike_build_dependencies(first, second):
+    """The packages that both builds had installed, at different versions."""
+    a, b = installed_build_dependencies(first), installed_build_dependencies(second)
+    return [f"{name} {a[name]} against {b[name]}" for name in sorted(a.keys() & b.keys()) if a[name] != b[name]]
 
 
 def first_difference(first, second, scratch):
@@ -159,29 +220,40 @@ def check_contents(package, version):
           not any(path.startswith(("/usr/bin/", "/usr/local/")) for path in paths))
 
 
+def stop_keeping(scratch):
+    print(f"the scratch folder stays: {scratch}")
+    return summary()
+
+
 def main():
     exit_cleanly_on_signals()
     source, version = Path(sys.argv[1]).resolve(), sys.argv[2]
     scratch = Path(tempfile.mkdtemp(prefix="karvell-package-"))
-    # Two copies of one state of the tree, at different paths, built one after
-    # the other with different numbers of jobs: paths, dates and the order of
-    # the build's steps must all leave the packages alone. The second copy is
-    # taken from the first, before either is built, as the working tree may
-    # change while the first build runs.
-    builds = (("first", 2), ("second", 1))
-    names = copy_tree(source, source_files(source), scratch / "first" / PACKAGE)
-    copy_tree(scratch / "first" / PACKAGE, names, scratch / "second" / PACKAGE)
-    outputs = {}
-    for name, jobs in builds:
-        tree = scratch / name / PACKAGE
-        log = scratch / f"{name}-build.log"
-        if not check(f"dpkg-buildpackage -us -uc -b builds the package ({name} build, {jobs} job{'s' * (jobs > 1)})",
-                     build(tree, jobs, log), f"see {log}"):
-            print(f"the scratch folder stays: {scratch}")
-            return summary()
-        outputs[name] = built_packages(tree.parent)
+    # One state of the tree, copied once: the working tree may change while
+    # the builds run. The source package is made from the copy before it is
+    # built. Paths, dates, the machine's own packages and the order of the
+    # build's steps must all leave the packages alone.
+    tree = scratch / "first" / PACKAGE
+    names = copy_tree(source, source_files(source), tree)
+    unpacked = scratch / "source" / PACKAGE
+    copy_tree(tree, names, unpacked)
+    dsc = make_source_package(unpacked, names, version, scratch / "source-package.log")
+    if not check("dpkg-source makes the source package, format 3.0 (quilt)", dsc is not None,
+                 f"see {scratch / 'source-package.log'}"):
+        return stop_keeping(scratch)
+    check_source_lintian(dsc, scratch / "source-lintian.log")
 
-    first, second = outputs["first"], outputs["second"]
+    log = scratch / "first-build.log"
+    if not check("dpkg-buildpackage -us -uc -b builds the package in the tree (2 jobs)", build(tree, 2, log),
+                 f"see {log}"):
+        return stop_keeping(scratch)
+    clean_root = scratch / "clean-root"
+    log = scratch / "clean-root-build.log"
+    if not check("the source package builds in a clean Debian 12 root with its declared build dependencies (1 job)",
+                 build_in_clean_root(tree, dsc, 1, clean_root, log), f"see {log}"):
+        return stop_keeping(scratch)
+
+    first, second = built_packages(tree.parent), built_packages(clean_root)
     debs = [path for name, path in first.items() if name.endswith(".deb") and not name.startswith(f"{PACKAGE}-dbgsym")]
     check("the build makes the package", len(debs) == 1, ", ".join(first))
     changes = sorted((scratch / "first").glob("*.changes"))
@@ -192,10 +264,20 @@ def main():
 
     check("both builds make the same packages", sorted(first) == sorted(second),
           f"{sorted(first)} against {sorted(second)}")
-    for name in sorted(set(first) & set(second)):
-        same = digest(first[name]) == digest(second[name])
-        check(f"{name} is bit-identical in both builds", same,
-              "" if same else first_difference(first[name], second[name], scratch))
+    # Bytes can only agree where the builds had the same compiler, libraries
+    # and tools: a machine that has not taken the latest updates builds with
+    # older ones than the fresh root, and Debian's reproducible builds ask
+    # for the same environment too.
+    unlike = unlike_build_dependencies(tree.parent, clean_root)
+    if unlike:
+        print(f"SKIP the comparison of the two builds' bytes: this machine has other versions than the fresh root of "
+              f"{len(unlike)} build dependencies ({'; '.join(unlike[:4])}{'; ...' if len(unlike) > 4 else ''}); "
+              f"`apt-get upgrade` brings them level", flush=True)
+    else:
+        for name in sorted(set(first) & set(second)):
+            same = digest(first[name]) == digest(second[name])
+            check(f"{name} is bit-identical in both builds", same,
+                  "" if same else first_difference(first[name], second[name], scratch))
 
     return summary_keeping_on_failure(scratch, "the builds")
 
