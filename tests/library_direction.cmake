@@ -26,9 +26,10 @@ foreach(reach IN LISTS reaches)
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${name})
     # Two builds in one tree at once would race on its records.
     set_tests_properties(${name} PROPERTIES LABELS direction RESOURCE_LOCK build_tree)
+    # One that may include the header passes by its build's status alone: a
+    # verbose build's command lines carry "error" in flags such as
+    # -Werror=format-security.
     if(reach MATCHES " may not ")
         set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${header}: No such file or directory")
-    else()
-        set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "error")
     endif()
 endforeach()

@@ -28,12 +28,15 @@ def _socket_taken(number):
 def _lock_display(first=0):
     """Takes the first free display number from first on, as X servers and
     Wayland compositors take one: by its lock file, /tmp/.XN-lock, made
-    anew and naming a live process. Answers the number and the lock's path.
+    anew and naming a live process. Answers the number, the lock's path and
+    the lock, open.
 
     Xvfb makes no lock file when it chooses its display itself (-displayfd),
     and a compositor looking for a display for its Xwayland then takes the
     same number: its clients reach the Xvfb server instead. So the display
-    is locked here first, and Xvfb started on it."""
+    is locked here first, and Xvfb started on it. The lock is read-only, as
+    X servers make theirs: the file answered stays open for writing, so that
+    an unprivileged user can still name the server in it."""
     number = first
     while True:
         path = f"/tmp/.X{number}-lock"
@@ -44,12 +47,20 @@ def _lock_display(first=0):
                 continue
             number += 1
             continue
-        with os.fdopen(fd, "w") as lock:
-            lock.write(f"{os.getpid():10d}\n")
+        lock = os.fdopen(fd, "w")
+        _name_owner(lock, os.getpid())
         if not _socket_taken(number):
-            return number, path
+            return number, path, lock
+        lock.close()
         os.unlink(path)
         number += 1
+
+
+def _name_owner(lock, pid):
+    lock.seek(0)
+    lock.truncate()
+    lock.write(f"{pid:10d}\n")
+    lock.flush()
 
 
 def _stale(path):
@@ -76,7 +87,7 @@ def start(log, screen=DEFAULT_SCREEN, dpi=None, noreset=False, timeout=START_TIM
     last client leaves."""
     first = 0
     while True:
-        number, lock = _lock_display(first)
+        number, path, lock = _lock_display(first)
 
         def command(fd):
             argv = ["Xvfb", f":{number}", "-nolock", "-displayfd", str(fd), "-nolisten", "tcp", "-screen", "0", screen]
@@ -89,15 +100,16 @@ def start(log, screen=DEFAULT_SCREEN, dpi=None, noreset=False, timeout=START_TIM
         try:
             process, announced = start_announcing(command, log, "display", timeout=timeout)
         except ServerError:
-            os.unlink(lock)
+            lock.close()
+            os.unlink(path)
             # Another server took the sockets meanwhile: the next number.
             if _socket_taken(number):
                 first = number + 1
                 continue
             raise
         # The lock names the server from now on, so that it goes stale with it.
-        with open(lock, "w") as owner:
-            owner.write(f"{process.pid:10d}\n")
+        with lock:
+            _name_owner(lock, process.pid)
         return process, ":" + announced
 
 
