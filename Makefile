@@ -6,7 +6,7 @@
 
 JOBS ?= 2
 
-.PHONY: deps run run-gorvanta test lint bench package source-package package-clean-root autopkgtest clean
+.PHONY: deps run run-gorvanta test lint bench screenshots package source-package package-clean-root autopkgtest clean
 
 deps:
 	@./scripts/install-deps
@@ -33,9 +33,17 @@ test: lint build-asan
 	ctest --preset asan
 	ctest --preset ci
 
+# The Python scripts find the helpers they share (tests/support/rig) on
+# PYTHONPATH, and leave the source tree free of compiled caches.
+WITH_RIG = PYTHONPATH=$(CURDIR)/tests/support PYTHONDONTWRITEBYTECODE=1
+
 # Figures for start-up, spins, memory and idling; see Performance in the README.
 bench: build-release
-	./bench/run build/release
+	$(WITH_RIG) ./bench/run build/release
+
+# The README's screenshots, taken anew from the checked build's programs.
+screenshots: deps
+	$(WITH_RIG) ./scripts/take-screenshots
 
 # The Debian package of both programs, built by debian/rules as Debian builds
 # it, with the tests unless DEB_BUILD_OPTIONS holds nocheck. dpkg-buildpackage

@@ -4,24 +4,30 @@
 #include "desktop/font_catalogue.h"
 
 #include <fontconfig/fontconfig.h>
+#include <string>
 
 namespace karvell {
 namespace {
 
-// The large font's families (fonts.cpp) and the sans-serif that the window's
-// own font resolves to on Debian.
-constexpr char windowFontsOnly[] = R"(<?xml version="1.0"?>
+// A configuration that rejects every font but those of the window's families.
+std::string windowFontsOnly()
+{
+    std::string accepted;
+    for (const char* family : windowFontFamilies)
+        accepted += std::string("      <pattern><patelt name=\"family\"><string>") + family
+            + "</string></patelt></pattern>\n";
+    return R"(<?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <selectfont>
     <rejectfont><pattern/></rejectfont>
     <acceptfont>
-      <pattern><patelt name="family"><string>Liberation Sans</string></patelt></pattern>
-      <pattern><patelt name="family"><string>DejaVu Sans</string></patelt></pattern>
-    </acceptfont>
+)" + accepted
+        + R"(    </acceptfont>
   </selectfont>
 </fontconfig>
 )";
+}
 
 bool holdsAnyFont(FcConfig* config)
 {
@@ -36,8 +42,9 @@ bool narrowFontsToTheWindows()
     FcConfig* config = FcInitLoadConfig();
     if (config == nullptr)
         return true; // the toolkit's own reading of the fonts may fare better
+    const std::string narrowing = windowFontsOnly();
     const bool narrowed
-        = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(windowFontsOnly), FcFalse)
+        = FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(narrowing.c_str()), FcFalse)
         && FcConfigBuildFonts(config) && holdsAnyFont(config);
     if (narrowed)
         FcConfigSetCurrent(config);

@@ -3,7 +3,14 @@
 
 #pragma once
 
+#include <array>
+
 namespace karvell {
+
+// The families the window draws with: the large font's, in the order asked
+// for, the last of them also the sans-serif that the window's own font
+// resolves to on Debian.
+inline constexpr std::array<const char*, 2> windowFontFamilies{"Liberation Sans", "DejaVu Sans"};
 
 // Narrows the fonts the toolkit will know of to the families the window draws
 // with, before the toolkit starts. Every caption is fixed Latin text that

@@ -24,8 +24,7 @@ foreach(program karvell gorvanta)
     add_test(NAME ${program}_orca_test
         COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${${program}_under_test}
             --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON})
-    set_tests_properties(${program}_orca_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca
-        ENVIRONMENT "PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support;PYTHONDONTWRITEBYTECODE=1")
+    set_tests_properties(${program}_orca_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca)
 endforeach()
 
 # The Debian package, built twice, in a copy of the source tree and from the

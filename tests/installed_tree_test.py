@@ -25,13 +25,8 @@ import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-# The helper modules are imported from the source tree, which is to stay free
-# of compiled caches.
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-
-from rig.processes import exit_cleanly_on_signals  # noqa: E402
-from rig.report import check, summary  # noqa: E402
+from rig.processes import exit_cleanly_on_signals
+from rig.report import check, summary
 
 PROGRAMS = ("karvell", "gorvanta")
 # Debian keeps games apart from other programs, in /usr/games.

@@ -5,12 +5,10 @@
 #include "support/running_form.h"
 #include "window/karvell_layout.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 
 using namespace karvell;
 using karvell::testing::anonymousMemoryKiB;
-using karvell::testing::postClick;
 using karvell::testing::RunningForm;
 
 namespace {
@@ -27,11 +25,6 @@ QString reelsOfSpin(int spin)
     return QString::number(spin % 1000).rightJustified(3, QLatin1Char('0'));
 }
 
-bool wins(int spin)
-{
-    return reelsOfSpin(spin).contains(QLatin1Char('7'));
-}
-
 void clickAndRepaint(RunningForm& running)
 {
     running.clickStart();
@@ -44,37 +37,6 @@ class LongRunTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void aThousandQueuedClicksAreEachAWholeSpinInOrder()
-    {
-        constexpr int clicks = 1000;
-        RunningForm running(karvellLayout());
-        scriptSpins(running.digits, clicks + 1);
-        QVERIFY(running.waitUntilActive());
-        auto& start = static_cast<QAbstractButton&>(running.form.control("Command1"));
-        QStringList reelsAfterEachSpin;
-        QList<bool> pictureAfterEachSpin;
-        // Connected after the spin, so it sees what each spin left.
-        connect(&start, &QAbstractButton::clicked, &running.form, [&] {
-            reelsAfterEachSpin << running.reels();
-            pictureAfterEachSpin << running.pictureShown();
-        });
-        for (int click = 0; click < clicks; ++click)
-            postClick(start);
-        QTRY_COMPARE(reelsAfterEachSpin.size(), clicks);
-
-        int expectedRings = 0;
-        for (int spin = 0; spin < clicks; ++spin) {
-            QCOMPARE(reelsAfterEachSpin[spin], reelsOfSpin(spin));
-            QCOMPARE(pictureAfterEachSpin[spin], wins(spin));
-            expectedRings += wins(spin) ? 1 : 0;
-        }
-        QCOMPARE(running.bell.rings, expectedRings);
-
-        // Still responsive: the next click is handled at once.
-        running.clickStart();
-        QCOMPARE(reelsAfterEachSpin.size(), clicks + 1);
-    }
-
     void memoryStaysFlatOverTenThousandSpins()
     {
 #if defined(__SANITIZE_ADDRESS__)

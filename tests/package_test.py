@@ -27,13 +27,8 @@ import sys
 import tempfile
 from pathlib import Path
 
-# The helper modules are imported from the source tree, which is to stay free
-# of compiled caches.
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-
-from rig.processes import exit_cleanly_on_signals  # noqa: E402
-from rig.report import check, summary, summary_keeping_on_failure  # noqa: E402
+from rig.processes import exit_cleanly_on_signals
+from rig.report import check, summary, summary_keeping_on_failure
 
 PACKAGE = "karvell"
 PROGRAMS = ("karvell", "gorvanta")

@@ -28,16 +28,11 @@ import tempfile
 import time
 from pathlib import Path
 
-# The helper modules are imported from the source tree, which is to stay free
-# of compiled caches.
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-
-from rig.processes import ended_with, exit_cleanly_on_signals, stop  # noqa: E402
-from rig.report import check, summary  # noqa: E402
-from rig.session_bus import start_session_bus  # noqa: E402
-from rig.waiting import wait_until  # noqa: E402
-from rig.xvfb import start as start_xvfb  # noqa: E402
+from rig.processes import ended_with, exit_cleanly_on_signals, stop
+from rig.report import check, summary
+from rig.session_bus import start_session_bus
+from rig.waiting import wait_until
+from rig.xvfb import start as start_xvfb
 
 # Long enough for a loaded machine; a hung session manager or frozen bus would
 # keep the window away for good.

@@ -365,20 +365,49 @@ private slots:
         QCOMPARE(running.bell.rings, 0);
     }
 
+    // Clicks that queue up while the program is busy: each spin's digits, in
+    // the order scripted, one spin per click.
+    void clicksQueuedBeforeTheyAreHandledEachRunAWholeSpinInOrder_data()
+    {
+        QTest::addColumn<QStringList>("spins");
+        QTest::newRow("four, two of them wins, the last a loss") << QStringList{"700", "111", "070", "222"};
+        QStringList everyTriple;
+        for (int spin = 0; spin < 1000; ++spin)
+            everyTriple << QString::number(spin).rightJustified(3, QLatin1Char('0'));
+        QTest::newRow("a thousand, through every triple") << everyTriple;
+    }
     void clicksQueuedBeforeTheyAreHandledEachRunAWholeSpinInOrder()
     {
-        RunningForm running(karvellLayout(), {7, 0, 0, 1, 1, 1, 0, 7, 0, 2, 2, 2});
+        QFETCH(QStringList, spins);
+        RunningForm running(karvellLayout());
+        for (const QString& spin : spins)
+            running.digits.appendDigits({spin[0].digitValue(), spin[1].digitValue(), spin[2].digitValue()});
+        running.digits.appendDigits({1, 2, 3});
         QVERIFY(running.waitUntilActive());
+        auto& start = static_cast<QAbstractButton&>(running.form.control("Command1"));
         QStringList reelsAfterEachSpin;
-        // Connected after the spin, so it sees the reels each spin left.
-        QObject::connect(&static_cast<QAbstractButton&>(running.form.control("Command1")), &QAbstractButton::clicked,
-            &running.form, [&] { reelsAfterEachSpin << running.reels(); });
-        for (int click = 0; click < 4; ++click)
-            postClick(running.form.control("Command1"));
-        QTRY_COMPARE(reelsAfterEachSpin.size(), 4);
-        QCOMPARE(reelsAfterEachSpin, QStringList({"700", "111", "070", "222"}));
-        QCOMPARE(running.bell.rings, 2);
-        QVERIFY(!running.pictureShown());
+        QList<bool> pictureAfterEachSpin;
+        // Connected after the spin, so it sees what each spin left.
+        QObject::connect(&start, &QAbstractButton::clicked, &running.form, [&] {
+            reelsAfterEachSpin << running.reels();
+            pictureAfterEachSpin << running.pictureShown();
+        });
+        for (qsizetype click = 0; click < spins.size(); ++click)
+            postClick(start);
+        QTRY_COMPARE(reelsAfterEachSpin.size(), spins.size());
+
+        QCOMPARE(reelsAfterEachSpin, spins);
+        int wins = 0;
+        for (qsizetype spin = 0; spin < spins.size(); ++spin) {
+            const bool won = spins[spin].contains(QLatin1Char('7'));
+            QCOMPARE(pictureAfterEachSpin[spin], won);
+            wins += won ? 1 : 0;
+        }
+        QCOMPARE(running.bell.rings, wins);
+
+        // Still responsive: the next click is handled at once.
+        running.clickStart();
+        QCOMPARE(reelsAfterEachSpin.size(), spins.size() + 1);
     }
 
     void windowShowsGreyAroundBorderedReelsAndNoCutLetters()

@@ -56,23 +56,13 @@ inline bool& paintingsAreKept()
     return kept;
 }
 
-// What a control paints the same way again and again (a button in one of its
-// few states, a reel showing one of ten digits) is painted once and then
-// copied: a copy costs a small fraction of shaping text or drawing gradients
-// anew. The paintings are opaque, on the window's background, so that the
-// window need not paint beneath them; controls never overlap one another.
-// A widget keeps one cache, keyed by what changes between its paintings, and
-// clears it whenever anything else that it paints with changes.
-//
-// A painting covers every device pixel that the widget touches, holds what it
-// shows where painting the widget directly would put it, and is copied onto
-// whole pixels one for one. Sized as the widget's size times the ratio and
-// copied from the pixel nearest its corner, it can leave a row or column of
-// the widget's pixels unpainted where a fractional ratio puts that corner
-// inside a pixel: at 1.25, a button 129 window pixels wide, 41 from the
-// window's edge, ends half a device pixel past its painting. A move to a
-// screen of another pixel density, or a copy onto another device, shows in
-// the placement, which every painting compares.
+// A control's looks (a button's states, a reel's ten digits), each painted
+// once and then copied: a copy costs a fraction of shaping text or drawing
+// gradients anew. Opaque, on the window's background, keyed by what changes
+// between looks and cleared when anything else painted with changes.
+// A painting covers every device pixel the widget touches, so that a
+// fractional ratio leaves no edge row unpainted, and is dropped when the
+// placement on the device changes.
 template <typename Key> class CachedPaintings {
 public:
     // A style may animate what it draws, a hover fading in over several

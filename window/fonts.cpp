@@ -3,6 +3,8 @@
 
 #include "window/fonts.h"
 
+#include "desktop/font_catalogue.h"
+
 #include <QApplication>
 #include <QStringList>
 
@@ -20,7 +22,11 @@ QFont windowFont()
 QFont largeFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")});
+    QStringList families;
+    for (const char* family : windowFontFamilies)
+        families.append(QString::fromLatin1(family));
+    families.append(QStringLiteral("sans-serif"));
+    font.setFamilies(families);
     font.setPointSize(24);
     font.setWeight(QFont::Bold);
     font.setStyleHint(QFont::SansSerif);

@@ -26,9 +26,6 @@
 namespace karvell {
 namespace {
 
-// Every image of the icon's folder, each at the size it was made for: square,
-// in the toolkit's premultiplied 32-bit pixels, the side given by the size of
-// the data. The window system is handed all of them when the icon is set.
 // A folder of the compiled-in resources, listed from the resource tree
 // itself: a directory iterator goes the long way, through the file engines,
 // for the same names.
@@ -38,6 +35,9 @@ public:
     using QResource::QResource;
 };
 
+// Every image of the icon's folder, each at the size it was made for: square,
+// in the toolkit's premultiplied 32-bit pixels, the side given by the size of
+// the data. The window system is handed all of them when the icon is set.
 QIcon iconFromFolder(std::string_view folder)
 {
     QIcon icon;

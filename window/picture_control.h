@@ -13,7 +13,8 @@ namespace karvell {
 // Shows a vector drawing at its natural size, unstretched, cut off by the
 // control's box, on the window's background. The drawing is rendered once, at
 // the screen's pixel ratio, and the rendering reused: rendering the vectors on
-// every show is far dearer.
+// every show is far dearer. The picture has one look, so its paintings' key
+// is a constant.
 class PictureControl final : public CachingControl<QWidget, int> {
     Q_OBJECT
 
@@ -24,7 +25,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // The picture has one look; the paintings' key only stands for it.
     const VectorDrawing& drawing_;
 };
 

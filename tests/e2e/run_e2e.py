@@ -23,21 +23,16 @@ import sys
 import tempfile
 import time
 
-# The helper modules are imported from the source tree, which is to stay free
-# of compiled caches.
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-
-from rig.layouts import Rect, read_layouts  # noqa: E402
-from rig.proc import cpu_ticks  # noqa: E402
-from rig.processes import exit_cleanly_on_signals  # noqa: E402
-from rig.report import PolicyChecks  # noqa: E402
-from rig.waiting import wait_until  # noqa: E402
-from rig.window_managers import (BUTTON_HINTS, CLOSE_KEY, FIXED_SIZE_ACTIONS, FIXED_SIZE_MAXIMISE,  # noqa: E402
+from rig.layouts import Rect, read_layouts
+from rig.proc import cpu_ticks
+from rig.processes import exit_cleanly_on_signals
+from rig.report import PolicyChecks
+from rig.waiting import wait_until
+from rig.window_managers import (BUTTON_HINTS, CLOSE_KEY, FIXED_SIZE_ACTIONS, FIXED_SIZE_MAXIMISE,
                                  FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS, MINIMISE_ACTION,
                                  RESIZE_BORDERS)
-from rig.x_session import Game, ProbeError, Session  # noqa: E402
-from title_bar import title_buttons  # noqa: E402
+from rig.x_session import Game, ProbeError, Session
+from title_bar import title_buttons
 
 WIN_CHANCE = 1 - 0.9**3
 # The long click series measures the game's share of wins, which no window

@@ -9,13 +9,9 @@ start none themselves through it.
     run_on_xvfb.py [--screen WxHxD] [--dpi N] [--noreset] [--log FILE] [--timeout S] -- COMMAND [ARG...]
 """
 
-import os
 import sys
 
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-
-from rig.xvfb import run  # noqa: E402
+from rig.xvfb import run
 
 if __name__ == "__main__":
     sys.exit(run(sys.argv[1:]))

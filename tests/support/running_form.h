@@ -17,8 +17,6 @@
 
 namespace karvell::testing {
 
-// A window as a user meets it: built from a layout, with the game's handlers
-// bound to scripted digits and a counting bell, loaded and shown.
 // Queues a whole left click on the button, as a user's clicks queue up while
 // the program is busy.
 inline void postClick(QWidget& button)
@@ -29,6 +27,8 @@ inline void postClick(QWidget& button)
             new QMouseEvent(type, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
+// A window as a user meets it: built from a layout, with the game's handlers
+// bound to scripted digits and a counting bell, loaded and shown.
 struct RunningForm {
     explicit RunningForm(const Layout& layout, std::initializer_list<int> scriptedDigits = {})
         : digits(scriptedDigits)

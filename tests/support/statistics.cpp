@@ -3,82 +3,17 @@
 
 #include "support/statistics.h"
 
+#include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
-#include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
 
 namespace karvell::testing {
-namespace {
-
-constexpr double relativeAccuracy = 1e-15;
-constexpr int maxTerms = 100'000;
-
-// e^-x x^a / Γ(a), the factor both expansions of the incomplete gamma share,
-// formed in logarithms so that large a and x do not overflow.
-double gammaPrefactor(double a, double x)
-{
-    return std::exp(-x + a * std::log(x) - std::lgamma(a));
-}
-
-// P(a, x) from its power series, which converges quickly for x < a + 1.
-double lowerGammaBySeries(double a, double x)
-{
-    double denominator = a;
-    double term = 1.0 / a;
-    double sum = term;
-    for (int n = 0; n < maxTerms; ++n) {
-        denominator += 1.0;
-        term *= x / denominator;
-        sum += term;
-        if (std::abs(term) < std::abs(sum) * relativeAccuracy)
-            return sum * gammaPrefactor(a, x);
-    }
-    throw std::runtime_error("the incomplete gamma series did not converge");
-}
-
-// Q(a, x) from its continued fraction, evaluated by the modified Lentz method;
-// it converges quickly for x >= a + 1.
-double upperGammaByContinuedFraction(double a, double x)
-{
-    constexpr double tiny = std::numeric_limits<double>::min() / relativeAccuracy;
-    double b = x + 1.0 - a;
-    double c = 1.0 / tiny;
-    double d = 1.0 / b;
-    double fraction = d;
-    for (int i = 1; i < maxTerms; ++i) {
-        const double an = -i * (i - a);
-        b += 2.0;
-        d = an * d + b;
-        if (std::abs(d) < tiny)
-            d = tiny;
-        c = b + an / c;
-        if (std::abs(c) < tiny)
-            c = tiny;
-        d = 1.0 / d;
-        const double step = d * c;
-        fraction *= step;
-        if (std::abs(step - 1.0) < relativeAccuracy)
-            return fraction * gammaPrefactor(a, x);
-    }
-    throw std::runtime_error("the incomplete gamma continued fraction did not converge");
-}
-
-} // namespace
-
-double regularisedUpperGamma(double a, double x)
-{
-    if (!(a > 0.0) || x < 0.0)
-        throw std::domain_error("the incomplete gamma needs a > 0 and x >= 0");
-    if (x == 0.0)
-        return 1.0;
-    return x < a + 1.0 ? 1.0 - lowerGammaBySeries(a, x) : upperGammaByContinuedFraction(a, x);
-}
 
 double chiSquareUpperTail(double statistic, double degreesOfFreedom)
 {
-    return regularisedUpperGamma(degreesOfFreedom / 2.0, statistic / 2.0);
+    return boost::math::gamma_q(degreesOfFreedom / 2.0, statistic / 2.0);
 }
 
 double twoSidedNormalTail(double z)

@@ -10,9 +10,6 @@
 // Textbook statistics for judging whether digits look random.
 namespace karvell::testing {
 
-// Q(a, x) = Γ(a, x) / Γ(a), the regularised upper incomplete gamma function.
-double regularisedUpperGamma(double a, double x);
-
 // The chance that a chi-square variable with the given degrees of freedom
 // reaches the statistic or more.
 double chiSquareUpperTail(double statistic, double degreesOfFreedom);

@@ -20,19 +20,14 @@ import subprocess
 import sys
 import tempfile
 
-# The helper modules are imported from the source tree, which is to stay free
-# of compiled caches.
-sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-
-from rig.accessibility import game_window, press, pump_events, reel_texts  # noqa: E402
-from rig.mutter import MutterSession, Seat  # noqa: E402
-from rig.probe import Probe, ProbeError  # noqa: E402
-from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spawn, stop  # noqa: E402
-from rig.report import check, summary_keeping_on_failure  # noqa: E402
-from rig.session_bus import join_session_bus  # noqa: E402
-from rig.waiting import wait_until  # noqa: E402
-from rig.window_managers import MANAGERS  # noqa: E402
+from rig.accessibility import game_window, press, pump_events, reel_texts
+from rig.mutter import MutterSession, Seat
+from rig.probe import Probe, ProbeError
+from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spawn, stop
+from rig.report import check, summary_keeping_on_failure
+from rig.session_bus import join_session_bus
+from rig.waiting import wait_until
+from rig.window_managers import MANAGERS
 
 DIGITS = set("0123456789")
 

@@ -13,6 +13,9 @@
  *   wait-wm MS                  until a window manager announces itself
  *   wait-client PID MS          until a managed, viewable window of PID, then
  *                               briefly for its frame extents
+ *   windows-of PID              the windows whose _NET_WM_PID is PID: the
+ *                               viewable ones near the top of the tree, then
+ *                               the manager's clients that are not viewable
  *   clients                     the window manager's client list
  *   viewable                    the root's viewable children
  *   active                      the active window

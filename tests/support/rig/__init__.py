@@ -7,7 +7,7 @@ PulseAudio), the processes they keep on a leash, the X probe's client, the
 game as the accessibility bus shows it, the layout tables' numbers, waiting,
 and the PASS and FAIL lines.
 
-Every script adds tests/support to its path and imports from here, having
-first set sys.dont_write_bytecode: the source tree stays free of compiled
-caches.
+The scripts find it on PYTHONPATH, which CMake sets for the tests and the
+Makefile for the benchmark and the screenshots, with PYTHONDONTWRITEBYTECODE:
+the source tree stays free of compiled caches.
 """

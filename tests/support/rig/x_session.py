@@ -17,7 +17,7 @@ import os
 import shutil
 import tempfile
 
-from .images import read_ppm, write_png
+from .images import ppm_to_png, read_ppm
 from .layouts import Rect
 from .mutter import MutterSession, Seat
 from .probe import Probe, ProbeError
@@ -192,7 +192,7 @@ class Session:
     def snapshots_to_png(self):
         for path in self.snapshots:
             if os.path.exists(path):
-                write_png(path[:-4] + ".png", *read_ppm(path))
+                ppm_to_png(path, path[:-4] + ".png")
                 os.remove(path)
 
     def close(self):
