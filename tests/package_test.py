@@ -215,7 +215,12 @@ def check_contents(package, version):
           not any(path.startswith(("/usr/bin/", "/usr/local/")) for path in paths))
 
 
-def stop_keeping(scratch):
+def stop_keeping(scratch, log=None):
+    """Ends the run after a failed build, showing the end of its log: the
+    scratch folder may be gone with the machine, as on a throwaway one."""
+    if log is not None and log.exists():
+        print(f"the end of {log.name}:")
+        print("\n".join(log.read_text(errors="replace").splitlines()[-40:]))
     print(f"the scratch folder stays: {scratch}")
     return summary()
 
@@ -235,18 +240,18 @@ def main():
     dsc = make_source_package(unpacked, names, version, scratch / "source-package.log")
     if not check("dpkg-source makes the source package, format 3.0 (quilt)", dsc is not None,
                  f"see {scratch / 'source-package.log'}"):
-        return stop_keeping(scratch)
+        return stop_keeping(scratch, scratch / "source-package.log")
     check_source_lintian(dsc, scratch / "source-lintian.log")
 
     log = scratch / "first-build.log"
     if not check("dpkg-buildpackage -us -uc -b builds the package in the tree (2 jobs)", build(tree, 2, log),
                  f"see {log}"):
-        return stop_keeping(scratch)
+        return stop_keeping(scratch, log)
     clean_root = scratch / "clean-root"
     log = scratch / "clean-root-build.log"
     if not check("the source package builds in a clean Debian 12 root with its declared build dependencies (1 job)",
                  build_in_clean_root(tree, dsc, 1, clean_root, log), f"see {log}"):
-        return stop_keeping(scratch)
+        return stop_keeping(scratch, log)
 
     first, second = built_packages(tree.parent), built_packages(clean_root)
     debs = [path for name, path in first.items() if name.endswith(".deb") and not name.startswith(f"{PACKAGE}-dbgsym")]
