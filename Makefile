@@ -6,7 +6,7 @@
 
 JOBS ?= 2
 
-.PHONY: deps run run-gorvanta test lint bench screenshots package source-package package-clean-root autopkgtest clean
+.PHONY: deps run test lint bench screenshots package source-package package-clean-root autopkgtest clean
 
 deps:
 	@./scripts/install-deps
@@ -19,11 +19,13 @@ build-%: deps
 run: build-release
 	@./scripts/run-game karvell
 
-run-gorvanta: build-release
-	@./scripts/run-game gorvanta
+# Any other program in builds.json: `make run-gorvanta`.
+run-%: build-release
+	@./scripts/run-game $*
 
 # The house's own checks: formatting, clang-tidy on the project's C++ (it reads
-# the checked build's compile commands) and shellcheck on the shell scripts.
+# the checked build's compile commands), shellcheck on the shell scripts and
+# pyflakes on the Python.
 lint: build-ci
 	./scripts/lint build/ci
 
@@ -45,7 +47,7 @@ bench: build-release
 screenshots: deps
 	$(WITH_RIG) ./scripts/take-screenshots
 
-# The Debian package of both programs, built by debian/rules as Debian builds
+# The Debian package of every program, built by debian/rules as Debian builds
 # it, with the tests unless DEB_BUILD_OPTIONS holds nocheck. dpkg-buildpackage
 # leaves what it makes beside the source tree; it is moved to build/package/:
 # karvell_<version>_<arch>.deb, the debugging symbols' package, the .buildinfo
@@ -61,7 +63,7 @@ package: deps
 		../$(PACKAGE_BASE).buildinfo ../$(PACKAGE_BASE).changes $(PACKAGE_DIR)/
 	contents=$$(mktemp -d) && trap 'rm -rf "$$contents"' EXIT && \
 		dpkg-deb -x $(PACKAGE_DIR)/$(PACKAGE_BASE).deb "$$contents" && \
-		hardening-check --nocfprotection "$$contents/usr/games/karvell" "$$contents/usr/games/gorvanta"
+		hardening-check --nocfprotection "$$contents"/usr/games/*
 
 # The source package as Debian keeps upstream software (format 3.0, quilt):
 # the upstream tarball, made from the tree's files without debian/, and the

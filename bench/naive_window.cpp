@@ -10,8 +10,8 @@
 // usage: naive-window COINS.SVG
 
 #include "window/control_names.h"
-#include "window/karvell_layout.h"
 #include "window/layout.h"
+#include "window/layouts.h"
 #include "window/qt_values.h"
 
 #include <QApplication>

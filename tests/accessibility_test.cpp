@@ -229,9 +229,8 @@ private slots:
     {
         addBuildColumn();
         QTest::addColumn<bool>("shownAtStart");
-        const auto& [later, earlier] = builds();
-        QTest::newRow(later.name) << later.layout << false;
-        QTest::newRow(earlier.name) << earlier.layout << true;
+        for (const Build& build : builds())
+            QTest::newRow(build.name) << build.layout << build.expected.coinsShown;
     }
     void winPictureIsInTheTreeOnlyWhileShown()
     {

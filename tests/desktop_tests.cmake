@@ -11,11 +11,11 @@ add_test(NAME installed_tree_test
 if(KARVELL_HARDENED)
     # Debian 12's C library start files carry no control-flow protection note,
     # so no program linked on it shows one; the flag is passed all the same.
-    add_test(NAME hardening_test
-        COMMAND hardening-check --nocfprotection $<TARGET_FILE:karvell> $<TARGET_FILE:gorvanta>)
+    list(TRANSFORM KARVELL_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE programs)
+    add_test(NAME hardening_test COMMAND hardening-check --nocfprotection ${programs})
 endif()
 
-foreach(program karvell gorvanta)
+foreach(program IN LISTS KARVELL_PROGRAMS)
     add_test(NAME ${program}_screen_reader_test
         COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py ${${program}_under_test})
     set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)

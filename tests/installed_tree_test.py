@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 """Installs a build into a scratch prefix, as a user's `cmake --install` does,
-and checks what lands there: exactly the two programs in the games' folder, a
-desktop entry and a manual page for each, the game's AppStream metainfo and the
-smiley in the icon theme; each file passes its own validator, the metainfo and
+and checks what lands there: exactly the programs of builds.json in the games'
+folder, a desktop entry and a manual page for each, the game's AppStream
+metainfo and the smiley in the icon theme; each file passes its own validator, the metainfo and
 the manual pages name the release's version, and each program starts from its
 desktop entry's Exec line and ends when it is sent SIGTERM.
 
@@ -25,10 +25,12 @@ import time
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
+from rig.builds import read_builds
 from rig.processes import exit_cleanly_on_signals
 from rig.report import check, summary
 
-PROGRAMS = ("karvell", "gorvanta")
+BUILDS = {build["program"]: build for build in read_builds()}
+PROGRAMS = tuple(BUILDS)
 # Debian keeps games apart from other programs, in /usr/games.
 GAMES_DIR = "games"
 # The freedesktop icon naming scheme's icon for games, which every icon theme has.
@@ -99,15 +101,19 @@ def check_desktop_entries(prefix, entries):
         check(f"{name} starts an installed program by its full path",
               program in PROGRAMS and started == prefix / GAMES_DIR / program, f"Exec={entry.get('Exec')}")
         by_program[program] = path.name
-        check(f"{name} has a name and a comment", bool(entry.get("Name")) and bool(entry.get("Comment")))
+        build = BUILDS.get(program, {})
+        listed = build.get("entry", {})
+        check(f"{name} is named after the program's app id", name.endswith(f"/{build.get('appId')}.desktop"))
+        check(f"{name} has the name and the comment that the list of builds gives",
+              bool(listed) and entry.get("Name") == listed["name"] and entry.get("Comment") == listed["comment"],
+              f"Name={entry.get('Name')} Comment={entry.get('Comment')}")
         check(f"{name} is in the Game category", "Game" in entry.get("Categories", "").split(";"))
         icon = entry.get("Icon", "")
         own_icon = any((prefix / "share/icons/hicolor" / size / "apps" / f"{icon}.{kind}").is_file()
                        for size, kind in (("scalable", "svg"), ("32x32", "png")))
-        if program == "karvell":
-            check(f"{name} names the smiley installed in the icon theme", own_icon, f"Icon={icon}")
-        else:
-            check(f"{name} names the theme's generic game icon", icon == GENERIC_GAME_ICON, f"Icon={icon}")
+        check(f"{name} names its listed icon, the smiley installed in the icon theme or the theme's generic "
+              "game icon", bool(listed) and icon == listed["icon"] and (own_icon or icon == GENERIC_GAME_ICON),
+              f"Icon={icon}")
     check("each program has its own desktop entry", sorted(by_program) == sorted(PROGRAMS), str(by_program))
     return by_program
 
@@ -123,13 +129,13 @@ def check_metainfo(prefix, metainfo, desktop_files, version):
     component_id = component.findtext("id")
     check("the metainfo file is named after its component", path.name == f"{component_id}.metainfo.xml", path.name)
     launchables = sorted(element.text for element in component.findall("launchable[@type='desktop-id']"))
-    check("the metainfo launches both desktop entries", launchables == sorted(desktop_files.values()),
+    check("the metainfo launches every desktop entry", launchables == sorted(desktop_files.values()),
           str(launchables))
     icon = component.findtext("icon[@type='stock']")
     check("the metainfo's icon is installed",
           (prefix / "share/icons/hicolor/scalable/apps" / f"{icon}.svg").is_file(), str(icon))
     binaries = sorted(element.text for element in component.findall("provides/binary"))
-    check("the metainfo provides both programs", binaries == sorted(PROGRAMS), str(binaries))
+    check("the metainfo provides every program", binaries == sorted(PROGRAMS), str(binaries))
     screenshots = component.findall("screenshots/screenshot/image")
     check("the metainfo shows a screenshot", len(screenshots) >= 1)
     check("the metainfo describes the game", bool(component.findtext("summary"))

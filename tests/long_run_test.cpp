@@ -3,7 +3,7 @@
 
 #include "support/anonymous_memory.h"
 #include "support/running_form.h"
-#include "window/karvell_layout.h"
+#include "window/layouts.h"
 
 #include <QApplication>
 

@@ -3,12 +3,13 @@
 
 #include "support/build_rows.h"
 #include "support/running_form.h"
-#include "window/gorvanta_layout.h"
+#include "window/layouts.h"
 
 #include <QWindow>
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
+using karvell::testing::Build;
 using karvell::testing::builds;
 using karvell::testing::ExpectedWindow;
 using karvell::testing::RunningForm;
@@ -23,16 +24,13 @@ private slots:
     {
         addBuildColumn();
         QTest::addColumn<ExpectedWindow>("expected");
-        QTest::addColumn<bool>("fixedSize");
-        const auto& [later, earlier] = builds();
-        QTest::newRow(later.name) << later.layout << later.expected << true;
-        QTest::newRow(earlier.name) << earlier.layout << earlier.expected << false;
+        for (const Build& build : builds())
+            QTest::newRow(build.name) << build.layout << build.expected;
     }
     void frameAndClientTogetherTakeTheStoredOuterSize()
     {
         QFETCH(const Layout*, layout);
         QFETCH(ExpectedWindow, expected);
-        QFETCH(bool, fixedSize);
         RunningForm running(*layout);
         Form& form = running.form;
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -40,7 +38,7 @@ private slots:
         QVERIFY(!frame.isNull());
         QCOMPARE(form.frameGeometry(), expected.outer);
         QCOMPARE(form.size(), expected.outer.size().shrunkBy(frame));
-        QCOMPARE(form.minimumSize() == form.size() && form.maximumSize() == form.size(), fixedSize);
+        QCOMPARE(form.minimumSize() == form.size() && form.maximumSize() == form.size(), expected.fixedSize);
 
         // Controls keep their stored places in the smaller client area.
         QCOMPARE(form.control("Command1").pos(), expected.startButton.topLeft());

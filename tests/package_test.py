@@ -27,11 +27,11 @@ import sys
 import tempfile
 from pathlib import Path
 
+from rig.builds import programs
 from rig.processes import exit_cleanly_on_signals
 from rig.report import check, summary, summary_keeping_on_failure
 
 PACKAGE = "karvell"
-PROGRAMS = ("karvell", "gorvanta")
 # What dpkg-buildpackage leaves beside the source tree: the packages
 # themselves (the programs, and their debugging symbols) are to be
 # reproducible; the .buildinfo and .changes record the build's date.
@@ -204,7 +204,7 @@ def check_contents(package, version):
           f"{field(package, 'Package')} {field(package, 'Version')} {field(package, 'Section')}")
     listing = subprocess.run(["dpkg-deb", "-c", str(package)], capture_output=True, text=True).stdout
     paths = {line.split()[-1].removeprefix(".") for line in listing.splitlines() if line.strip()}
-    for program in PROGRAMS:
+    for program in programs():
         check(f"the package puts {program} in /usr/games", f"/usr/games/{program}" in paths)
         check(f"the package holds the compressed manual page {program}(6)",
               f"/usr/share/man/man6/{program}.6.gz" in paths)

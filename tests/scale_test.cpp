@@ -8,7 +8,7 @@
 #include "support/letter_bounds.h"
 #include "support/running_form.h"
 #include "window/control_builder.h"
-#include "window/karvell_layout.h"
+#include "window/layouts.h"
 #include "window/qt_values.h"
 
 #include <QFrame>

@@ -6,8 +6,7 @@
 #include "support/ink_bounds.h"
 #include "support/running_form.h"
 #include "window/control_builder.h"
-#include "window/gorvanta_layout.h"
-#include "window/karvell_layout.h"
+#include "window/layouts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +23,9 @@
 using namespace karvell;
 using karvell::testing::addBuildColumn;
 using karvell::testing::addBuildRows;
-using karvell::testing::builds;
+using karvell::testing::build;
+using karvell::testing::Build;
+using karvell::testing::buildOf;
 using karvell::testing::inkBounds;
 using karvell::testing::karvellGrey;
 using karvell::testing::postClick;
@@ -65,7 +66,8 @@ private slots:
         QTest::addColumn<bool>("shownAtStart");
         QTest::addColumn<bool>("takesFocus");
         const QString credit = QStringLiteral("Made by the Karvell team ");
-        const auto& [later, earlier] = builds();
+        const Build& later = build("karvell");
+        const Build& earlier = build("gorvanta");
         // clang-format off
         QTest::newRow("karvell FINE")    << later.layout << "Command2" << "FINE"     << QRect(8, 160, 129, 57)     << true  << false << false << true  << true;
         QTest::newRow("karvell START")   << later.layout << "Command1" << "START"    << later.expected.startButton << true  << false << false << true  << true;
@@ -183,7 +185,8 @@ private slots:
         QTest::addColumn<bool>("fixedFrame");
         QTest::addColumn<bool>("greyBackground");
         QTest::addColumn<bool>("ownIcon");
-        const auto& [later, earlier] = builds();
+        const Build& later = build("karvell");
+        const Build& earlier = build("gorvanta");
         QTest::newRow(later.name) << later.layout << later.expected.outer << true << true << true;
         QTest::newRow(earlier.name) << earlier.layout << earlier.expected.outer << false << false << false;
     }
@@ -323,7 +326,7 @@ private slots:
             wins += won ? 1 : 0;
             QCOMPARE(running.bell.rings, wins);
         }
-        QCOMPARE(shownAtStart, layout == &gorvantaLayout());
+        QCOMPARE(shownAtStart, buildOf(layout).expected.coinsShown);
     }
 
     void waysOfEndingEndWithStatusZero_data()

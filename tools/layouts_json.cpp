@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-// Writes both programs' layout tables as JSON, in twips and in pixels at 96
+// Writes every program's layout table as JSON, in twips and in pixels at 96
 // dots per inch, so that the end-to-end tests and the benchmark read the
 // window's numbers from the tables themselves instead of keeping copies.
 // usage: karvell-layouts-json FILE
 
-#include "window/gorvanta_layout.h"
-#include "window/karvell_layout.h"
 #include "window/layout.h"
+#include "window/layouts.h"
 #include "window/qt_values.h"
 
 #include <fstream>
@@ -108,9 +107,12 @@ int main(int argc, char** argv)
     }
     std::ofstream out(argv[1]);
     out << "{\n";
-    writeLayout(out, "karvell", karvellLayout());
-    out << ",\n";
-    writeLayout(out, "gorvanta", gorvantaLayout());
+    const char* separator = "";
+    for (const auto& [program, layout] : programLayouts) {
+        out << separator;
+        writeLayout(out, program, layout());
+        separator = ",\n";
+    }
     out << "\n}\n";
     out.close();
     if (!out) {

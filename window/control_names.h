@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-// The names of the window and its controls. Both layouts give their controls
+// The names of the window and its controls. Every layout gives its controls
 // these names, and the code reaches each control by its name; the roles are
-// the same in both builds.
+// the same in every build.
 namespace karvell::names {
 
 inline constexpr std::string_view window = "Form1";

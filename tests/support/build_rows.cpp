@@ -3,20 +3,24 @@
 
 #include "support/build_rows.h"
 
-#include "window/gorvanta_layout.h"
-#include "window/karvell_layout.h"
-
 #include <QTest>
 
 namespace karvell::testing {
 
-const std::array<Build, 2>& builds()
+const Build& build(std::string_view name)
 {
-    static const std::array<Build, 2> both{{
-        {"karvell", &karvellLayout(), expectedKarvellWindow},
-        {"gorvanta", &gorvantaLayout(), expectedGorvantaWindow},
-    }};
-    return both;
+    for (const Build& each : builds())
+        if (each.name == name)
+            return each;
+    qFatal("no build is named %.*s", int(name.size()), name.data());
+}
+
+const Build& buildOf(const Layout* layout)
+{
+    for (const Build& each : builds())
+        if (each.layout == layout)
+            return each;
+    qFatal("no build has this layout");
 }
 
 void addBuildColumn()

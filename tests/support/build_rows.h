@@ -8,22 +8,29 @@
 
 #include <QMetaType>
 
-#include <array>
 #include <initializer_list>
+#include <span>
+#include <string_view>
 
 Q_DECLARE_METATYPE(const karvell::Layout*)
 
 namespace karvell::testing {
 
-// One of the two programs built from this code, as a data-driven test meets it.
+// One of the programs built from this code, as a data-driven test meets it.
 struct Build {
     const char* name;
     const Layout* layout;
     ExpectedWindow expected;
 };
 
-// karvell, the later build, then gorvanta, the earlier one.
-const std::array<Build, 2>& builds();
+// Every build, in the order builds.json lists them: karvell, the later build,
+// first.
+std::span<const Build> builds();
+
+// The build of that name, or of that layout; a test that asks for one that is
+// not there fails.
+const Build& build(std::string_view name);
+const Build& buildOf(const Layout* layout);
 
 // The column through which a data-driven test receives a build's layout.
 void addBuildColumn();

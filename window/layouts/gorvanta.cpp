@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-#include "window/gorvanta_layout.h"
-
 #include "art/coins.h"
 #include "window/control_names.h"
+#include "window/layouts.h"
 
 #include <array>
 
@@ -54,6 +53,8 @@ constexpr Layout layout{
 
 } // namespace
 
+// The window of gorvanta, the earlier build: larger than its stored size, with
+// the platform's default frame, colours and icon.
 const Layout& gorvantaLayout()
 {
     return layout;

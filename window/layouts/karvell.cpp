@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: Copyright the Karvell authors
 // SPDX-License-Identifier: MIT
 
-#include "window/karvell_layout.h"
-
 #include "art/coins.h"
 #include "window/control_names.h"
+#include "window/layouts.h"
 
 #include <array>
 
@@ -58,6 +57,7 @@ constexpr Layout layout{
 
 } // namespace
 
+// The window of karvell, the later build.
 const Layout& karvellLayout()
 {
     return layout;
