@@ -72,9 +72,7 @@ package: deps
 UPSTREAM_VERSION = $(shell dpkg-parsechangelog -S Version | sed 's/^[0-9]*://; s/-[^-]*$$//')
 ORIG = karvell_$(UPSTREAM_VERSION).orig.tar.xz
 source-package: deps
-	git ls-files -z -- . ':!:debian' | tar --null --files-from=- --sort=name --owner=0 --group=0 --numeric-owner \
-		--mtime=@$$(dpkg-parsechangelog -S Timestamp) --transform 's,^,karvell-$(UPSTREAM_VERSION)/,' -cf - \
-		| xz -9 > ../$(ORIG)
+	git ls-files -z | ./scripts/upstream-tarball $(UPSTREAM_VERSION) ../$(ORIG)
 	dpkg-buildpackage -us -uc -S -d
 	mkdir -p $(PACKAGE_DIR)
 	mv ../$(ORIG) ../karvell_$(shell dpkg-parsechangelog -S Version).debian.tar.xz \

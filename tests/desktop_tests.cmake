@@ -4,8 +4,7 @@
 # The programs as a desktop meets them: installed, checked for the hardening
 # of Debian's packages, and read by a screen reader.
 
-add_test(NAME installed_tree_test
-    COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/installed_tree_test.py ${CMAKE_COMMAND}
+karvell_script_test(installed_tree_test ${CMAKE_CURRENT_SOURCE_DIR}/installed_tree_test.py ${CMAKE_COMMAND}
         ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
 
 if(KARVELL_HARDENED)
@@ -16,13 +15,11 @@ if(KARVELL_HARDENED)
 endif()
 
 foreach(program IN LISTS KARVELL_PROGRAMS)
-    add_test(NAME ${program}_screen_reader_test
-        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py ${${program}_under_test})
+    karvell_script_test(${program}_screen_reader_test ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py ${${program}_under_test})
     set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
     # A blind player's game with Debian's screen reader, Orca, which runs only
     # once per user at a time.
-    add_test(NAME ${program}_orca_test
-        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${${program}_under_test}
+    karvell_script_test(${program}_orca_test ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${${program}_under_test}
             --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON})
     set_tests_properties(${program}_orca_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca)
 endforeach()
@@ -32,8 +29,7 @@ endforeach()
 # sources, not from this build, so a sanitizer build would only repeat it; a
 # tree without debian/ (a release tarball) has no package to build.
 if(NOT KARVELL_SANITIZERS AND EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
-    add_test(NAME package_test
-        COMMAND ${KARVELL_SYSTEM_PYTHON} ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py ${PROJECT_SOURCE_DIR}
+    karvell_script_test(package_test ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py ${PROJECT_SOURCE_DIR}
             ${PROJECT_VERSION})
     set_tests_properties(package_test PROPERTIES LABELS package TIMEOUT 1800 PROCESSORS 2)
 endif()

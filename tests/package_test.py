@@ -100,13 +100,13 @@ def make_source_package(tree, names, version, log):
     """The source package of the tree beside it: the upstream tarball of its
     files but debian/, then dpkg-source's .dsc and Debian tarball. Answers the
     .dsc, or None."""
-    upstream = [name for name in names if not name.startswith("debian/")]
     orig = tree.parent / f"{PACKAGE}_{version}.orig.tar.xz"
-    listing = "\0".join(upstream).encode()
-    tarred = subprocess.run(["tar", "--null", "--files-from=-", "--sort=name", "--owner=0", "--group=0",
-                             "--numeric-owner", f"--transform=s,^,{PACKAGE}-{version}/,", "-cJf", str(orig)],
-                            input=listing, cwd=tree, capture_output=True, check=False)
-    if tarred.returncode != 0 or not run_logged(["dpkg-source", "-b", tree.name], log, cwd=tree.parent):
+    tarred = subprocess.run([str(tree / "scripts" / "upstream-tarball"), version, str(orig)],
+                            input="\0".join(names).encode(), cwd=tree, capture_output=True, check=False)
+    if tarred.returncode != 0:
+        log.write_bytes(tarred.stderr)
+        return None
+    if not run_logged(["dpkg-source", "-b", tree.name], log, cwd=tree.parent):
         return None
     dscs = sorted(tree.parent.glob("*.dsc"))
     return dscs[0] if len(dscs) == 1 else None
@@ -117,11 +117,15 @@ def build_in_clean_root(tree, dsc, jobs, output, log):
                       env=build_environment(jobs))
 
 
-def check_source_lintian(dsc, log):
-    result = subprocess.run(["lintian", "--pedantic", str(dsc)], capture_output=True, text=True, check=False)
+def check_lintian(what, described, flags, failing, log):
+    """Fails on any tag of the kinds failing ("E:", "W:", ...) that lintian
+    prints for the .dsc or .changes file what."""
+    result = subprocess.run(["lintian", *flags, str(what)], capture_output=True, text=True, check=False)
     log.write_text(result.stdout + result.stderr)
-    tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:", "P:")]
-    check("lintian --pedantic has nothing to say of the source package", result.returncode == 0 and not tags,
+    print(result.stdout.strip() or "(lintian printed nothing)")
+    tags = [line for line in result.stdout.splitlines() if line[:2] in failing]
+    check(f"lintian {' '.join(flags)} gives no {'/'.join(failing)} tag for {described}",
+          result.returncode == 0 and not tags,
           "; ".join(tags) or result.stderr.strip())
 
 
@@ -180,17 +184,6 @@ def first_difference(first, second, scratch):
     return "the archives differ in their framing"
 
 
-def check_lintian(changes, log):
-    # The .changes file leads lintian to every package of the build.
-    result = subprocess.run(["lintian", "--fail-on", "error,warning", "--display-info", str(changes)],
-                            capture_output=True, text=True, check=False)
-    log.write_text(result.stdout + result.stderr)
-    print(result.stdout.strip() or "(lintian printed nothing)")
-    tags = [line for line in result.stdout.splitlines() if line[:2] in ("E:", "W:")]
-    check("lintian finds no error and no warning in the package", result.returncode == 0 and not tags,
-          "; ".join(tags) or result.stderr.strip())
-
-
 def field(package, name):
     return subprocess.run(["dpkg-deb", "-f", str(package), name], capture_output=True, text=True).stdout.strip()
 
@@ -241,7 +234,7 @@ def main():
     if not check("dpkg-source makes the source package, format 3.0 (quilt)", dsc is not None,
                  f"see {scratch / 'source-package.log'}"):
         return stop_keeping(scratch, scratch / "source-package.log")
-    check_source_lintian(dsc, scratch / "source-lintian.log")
+    check_lintian(dsc, "the source package", ["--pedantic"], ("E:", "W:", "P:"), scratch / "source-lintian.log")
 
     log = scratch / "first-build.log"
     if not check("dpkg-buildpackage -us -uc -b builds the package in the tree (2 jobs)", build(tree, 2, log),
@@ -258,7 +251,9 @@ def main():
     check("the build makes the package", len(debs) == 1, ", ".join(first))
     changes = sorted((scratch / "first").glob("*.changes"))
     if check("the build writes a .changes file", len(changes) == 1):
-        check_lintian(changes[0], scratch / "lintian.log")
+        # The .changes file leads lintian to every package of the build.
+        check_lintian(changes[0], "the packages", ["--fail-on", "error,warning", "--display-info"], ("E:", "W:"),
+                      scratch / "lintian.log")
     if debs:
         check_contents(debs[0], version)
 
