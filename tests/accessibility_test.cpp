@@ -6,10 +6,13 @@
 #include "support/running_form.h"
 #include "window/accessibility.h"
 #include "window/announcement.h"
+#include "window/qt_values.h"
 #include "window/spoken_outcome.h"
 
 #include <QAccessible>
 #include <QApplication>
+
+#include <string_view>
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
@@ -58,6 +61,15 @@ bool treeIsConsistent(Form& form)
     return window->child(window->childCount()) == nullptr;
 }
 
+// The caption that the layout gives the named control.
+QString captionIn(const Layout& layout, std::string_view name)
+{
+    for (const ControlRecord& control : layout.controls)
+        if (control.name == name)
+            return toQString(control.caption);
+    return {};
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
@@ -76,9 +88,11 @@ private slots:
         QTest::addColumn<QString>("readName");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("text");
-        const QString credit = QStringLiteral("Made by the Karvell team ");
         for (const Build& build : builds()) {
             const Layout* layout = build.layout;
+            // The title and the credit line read as whatever caption the layout gives them.
+            const QString title = captionIn(*layout, "Label4");
+            const QString credit = captionIn(*layout, "Label5");
             const auto row = [&](const char* part) -> QTestData& { return QTest::addRow("%s %s", build.name, part); };
             // clang-format off
             row("window")  << layout << "Form1"    << QAccessible::Window     << "Form1"       << ""                      << "";
@@ -87,7 +101,7 @@ private slots:
             row("left")    << layout << "Label1"   << QAccessible::StaticText << "Left reel"   << ""                      << "";
             row("middle")  << layout << "Label2"   << QAccessible::StaticText << "Middle reel" << ""                      << "";
             row("right")   << layout << "Label3"   << QAccessible::StaticText << "Right reel"  << ""                      << "";
-            row("title")   << layout << "Label4"   << QAccessible::StaticText << "GORVANTA"    << ""                      << "GORVANTA";
+            row("title")   << layout << "Label4"   << QAccessible::StaticText << title         << ""                      << title;
             row("credit")  << layout << "Label5"   << QAccessible::StaticText << credit        << ""                      << credit;
             row("picture") << layout << "Image1"   << QAccessible::Graphic    << "Gold coins"  << "A pile of gold coins"  << "";
             // clang-format on

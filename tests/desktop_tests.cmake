@@ -15,7 +15,8 @@ if(KARVELL_HARDENED)
 endif()
 
 foreach(program IN LISTS KARVELL_PROGRAMS)
-    karvell_script_test(${program}_screen_reader_test ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py ${${program}_under_test})
+    karvell_script_test(${program}_screen_reader_test ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py
+        ${${program}_under_test} ${KARVELL_LAYOUTS_JSON})
     set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
     # A blind player's game with Debian's screen reader, Orca, which runs only
     # once per user at a time.

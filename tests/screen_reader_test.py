@@ -11,7 +11,7 @@ the tree only while it shows. Prints the tree as it reads it.
 The test starts a session bus of its own, on which the accessibility bus is
 started on demand, and ends both with it.
 
-usage: screen_reader_test.py PROGRAM
+usage: screen_reader_test.py PROGRAM LAYOUTS_JSON
 """
 
 import os
@@ -23,6 +23,7 @@ import time
 from pathlib import Path
 
 from rig.accessibility import REELS, children, game_window, named, pump_events, reel_texts, text_of
+from rig.layouts import read_tables
 from rig.processes import exit_cleanly_on_signals, stop
 from rig.report import check, summary
 from rig.session_bus import join_session_bus
@@ -39,6 +40,9 @@ def main():
     exit_cleanly_on_signals()
     program = Path(sys.argv[1])
     name = program.name
+    # The labels that show a caption of their own, the title and the credit line.
+    captions = [control["caption"] for control in read_tables(sys.argv[2])[name]["controls"]
+                if control["kind"] == "Label" and control["caption"]]
     runtime = tempfile.mkdtemp(prefix="karvell-a11y-")
     # Should the server not start, the folder stays, with the log that the error names.
     server, display = start_xvfb(os.path.join(runtime, "xvfb.log"), noreset=True)
@@ -54,7 +58,7 @@ def main():
         # running; this stands in for the desktop's setting.
         environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         game = subprocess.Popen([str(program)], env=environment, stdin=subprocess.DEVNULL)
-        return read_the_game(name)
+        return read_the_game(name, captions)
     finally:
         stop(game, grace=10)
         stop(bus)
@@ -62,7 +66,7 @@ def main():
         shutil.rmtree(runtime, ignore_errors=True)
 
 
-def read_the_game(name):
+def read_the_game(name, captions):
     import pyatspi
 
     window = wait_until(lambda: game_window(name), 30)
@@ -97,7 +101,7 @@ def read_the_game(name):
           and len(by_role_and_name(pyatspi.ROLE_PUSH_BUTTON, "FINE")) == 1)
     check("each reel reads as a label named after its place, empty before the first spin",
           reels() == ["", "", ""], str(reels()))
-    for caption in ("GORVANTA", "Made by the Karvell team "):
+    for caption in captions:
         labels = by_role_and_name(pyatspi.ROLE_LABEL, caption)
         check(f"{caption!r} reads as a label of its own text", len(labels) == 1 and text_of(labels[0]) == caption)
     check("every control in the tree is showing",
