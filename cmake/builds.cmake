@@ -60,5 +60,6 @@ foreach(index RANGE ${last})
     endforeach()
 endforeach()
 
+set(KARVELL_BUILD_COUNT ${build_count})
 list(GET KARVELL_PROGRAMS 0 first_program)
 set(KARVELL_APP_ID ${KARVELL_${first_program}_appId})

@@ -4,9 +4,9 @@
 """Installs a build into a scratch prefix, as a user's `cmake --install` does,
 and checks what lands there: exactly the programs of builds.json in the games'
 folder, a desktop entry and a manual page for each, the game's AppStream
-metainfo and the smiley in the icon theme; each file passes its own validator, the metainfo and
-the manual pages name the release's version, and each program starts from its
-desktop entry's Exec line and ends when it is sent SIGTERM.
+metainfo and the smiley in the icon theme; each file passes its own validator,
+the metainfo and the manual pages name the release's version, and each program
+starts from its desktop entry's Exec line and ends when it is sent SIGTERM.
 
 usage: installed_tree_test.py CMAKE BUILD_DIR VERSION
 """
