@@ -30,10 +30,15 @@ lint: build-ci
 	./scripts/lint build/ci
 
 # The checks first; then the sanitizer build's tests, so that the run ends
-# with the summary of the main build's tests.
-test: lint build-asan
-	ctest --preset asan
-	ctest --preset ci
+# with the summary of the main build's tests. Every part runs whatever the
+# parts before it found, so that one failing check hides no test; the run
+# fails at the end if any part failed.
+test: build-ci build-asan
+	@status=0; \
+	./scripts/lint build/ci || { status=1; echo "make test: lint failed; the tests run all the same"; }; \
+	ctest --preset asan || status=1; \
+	ctest --preset ci || status=1; \
+	exit $$status
 
 # The Python scripts find the helpers they share (tests/support/rig) on
 # PYTHONPATH, and leave the source tree free of compiled caches.

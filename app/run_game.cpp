@@ -10,7 +10,7 @@
 #include "app/start_guard.h"
 #include "desktop/font_catalogue.h"
 #include "desktop/key_repeat.h"
-#include "desktop/screen_reader_key_relay.h"
+#include "desktop/screen_reader_bridge.h"
 #include "desktop/system_bell.h"
 #include "game/clock_digit_source.h"
 #include "window/accessibility.h"
@@ -101,7 +101,7 @@ int runGame(int argc, char* argv[], const Layout& layout, std::string_view deskt
     leaveTheSessionManagerAlone();
     passOverAHungSessionBus(program);
     // Before the start's guard, which puts back the handler it found.
-    quietenScreenReaderKeyRelay();
+    quietenScreenReaderBridge();
     StartGuard startGuard(
         program, {sessionEnvironment(), optionValue(arguments, "display"), optionValue(arguments, "platform")});
     if (!narrowFontsToTheWindows())

@@ -13,6 +13,7 @@
 #include <QApplication>
 
 #include <string_view>
+#include <utility>
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
@@ -69,6 +70,70 @@ QString captionIn(const Layout& layout, std::string_view name)
             return toQString(control.caption);
     return {};
 }
+
+// What screen readers are told while it lives, recorded in place of the
+// platform's bridge: the controls that join and leave the window's children,
+// and the lines said. The toolkit hands its own events to the recorder too,
+// and may ask for reader views for them while the window is being built, as
+// it does with a screen reader running.
+class ToldToReaders {
+public:
+    ToldToReaders()
+        : previous_(QAccessible::installUpdateHandler(record))
+    {
+        told().clear();
+    }
+    ~ToldToReaders() { QAccessible::installUpdateHandler(previous_); }
+    ToldToReaders(const ToldToReaders&) = delete;
+    ToldToReaders& operator=(const ToldToReaders&) = delete;
+
+    // What was told since the last call, one line a telling.
+    QStringList take() { return std::exchange(told(), {}); }
+
+    // Whether the toolkit hands its events to the recorder here: before 6.8
+    // it kept them back on a platform with no screen reader's bridge, such as
+    // the offscreen one.
+    bool hearsTheToolkit()
+    {
+        QWidget probe;
+        QAccessibleEvent created(&probe, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+        return !take().isEmpty();
+    }
+
+private:
+    static QStringList& told()
+    {
+        static QStringList lines;
+        return lines;
+    }
+
+    static void record(QAccessibleEvent* event)
+    {
+        QObject* object = event->object();
+        switch (event->type()) {
+        case QAccessible::ObjectCreated:
+            if (const auto* line = qobject_cast<SpokenLine*>(object))
+                told() << QStringLiteral("said ") + line->line();
+            else
+                told() << object->objectName() + QStringLiteral(" joined");
+            break;
+        case QAccessible::ObjectDestroyed:
+            if (qobject_cast<SpokenLine*>(object) == nullptr)
+                told() << object->objectName() + QStringLiteral(" left");
+            break;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        case QAccessible::Announcement:
+            told() << QStringLiteral("said ") + static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+            break;
+#endif
+        default:
+            break;
+        }
+    }
+
+    QAccessible::UpdateHandler previous_;
+};
 
 } // namespace
 
@@ -166,16 +231,39 @@ private slots:
         }
     }
 
-    // A screen reader reads a line's words when it comes to the line's event,
-    // which may be several lines late: the last lines keep their own words.
-    // Only the newest shows in the tree, and nothing in the window.
-    void eachLineIsSaidInANotificationOfItsOwn()
+    // Each line is told to screen readers as it is said, and nothing shows in
+    // the window or takes the focus.
+    void eachLineIsToldAsItIsSaid()
     {
         RunningForm running(*builds()[0].layout);
         QVERIFY(running.waitUntilActive());
         QWidget* focused = QApplication::focusWidget();
-        const QStringList controls = childrenRead(running.form);
         const QList<QWidget*> widgets = running.form.findChildren<QWidget*>();
+        ToldToReaders told;
+        if (!told.hearsTheToolkit())
+            QSKIP("The toolkit tells no recorder here");
+        Announcement announcement(running.form);
+        QStringList said;
+        for (int line = 1; line <= 20; ++line) {
+            said << QStringLiteral("line %1").arg(line);
+            announcement.say(said.back());
+            QCOMPARE(told.take(), QStringList{QStringLiteral("said ") + said.back()});
+        }
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(running.form.findChildren<QWidget*>(), widgets);
+    }
+
+    // Before the toolkit had announcements of its own (6.8), each line is a
+    // notification in the window's tree. A screen reader reads a line's words
+    // when it comes to the line's event, which may be several lines late: the
+    // last lines keep their own words. Only the newest shows in the tree.
+    void eachLineIsSaidInANotificationOfItsOwn()
+    {
+        if (QT_VERSION >= QT_VERSION_CHECK(6, 8, 0))
+            QSKIP("The toolkit announces the lines itself");
+        RunningForm running(*builds()[0].layout);
+        QVERIFY(running.waitUntilActive());
+        const QStringList controls = childrenRead(running.form);
         QAccessibleInterface* window = readerView(running.form);
         Announcement announcement(running.form);
         QStringList said;
@@ -200,8 +288,6 @@ private slots:
         }
         QCOMPARE(kept, said.mid(4));
         QCOMPARE(shown, QStringList{"line 20"});
-        QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(running.form.findChildren<QWidget*>(), widgets);
     }
 
     // A screen reader's review finds each character where it is painted.
@@ -260,19 +346,77 @@ private slots:
         QStringList withoutPicture = everyControl;
         withoutPicture.removeAll(QStringLiteral("Image1"));
 
+        // The picture as the window lists it, while it shows.
+        const auto listedPicture = [&]() -> QAccessibleInterface* {
+            for (int index = 0; index < window->childCount(); ++index)
+                if (window->child(index)->object()->objectName() == picture.objectName())
+                    return window->child(index);
+            return nullptr;
+        };
+        // Each showing of the picture that a reader has met, by its id.
+        QList<QAccessible::Id> showingsMet;
+
         const auto check = [&](bool shown) {
             QCOMPARE(running.pictureShown(), shown);
             QCOMPARE(childrenRead(running.form), shown ? everyControl : withoutPicture);
             QVERIFY(treeIsConsistent(running.form));
-            QCOMPARE(window->indexOfChild(readerView(picture)) >= 0, shown);
+            QAccessibleInterface* listed = listedPicture();
             QAccessibleInterface* pointedAt = window->childAt(pictureCentre.x(), pictureCentre.y());
-            QCOMPARE(pointedAt != nullptr && pointedAt->object() == &picture, shown);
+            QCOMPARE(pointedAt != nullptr && pointedAt == listed, shown);
+            if (shown) {
+                QCOMPARE(listed->role(), QAccessible::Graphic);
+                QVERIFY(!listed->state().invisible);
+                QCOMPARE(listed->rect(), QRect(running.form.mapToGlobal(picture.pos()), picture.size()));
+                QVERIFY(listed->imageInterface() != nullptr);
+                // A picture that comes back is a new object to a reader, which
+                // would otherwise go on taking it for hidden.
+                QVERIFY(!showingsMet.contains(QAccessible::uniqueId(listed)));
+                showingsMet << QAccessible::uniqueId(listed);
+            }
+            // Showings that are over still answer a reader that asks, as
+            // hidden; but for the picture's own view, which stands for it until
+            // it is first hidden, and reads as the picture does.
+            const QAccessible::Id own = QAccessible::uniqueId(readerView(picture));
+            for (const QAccessible::Id id : showingsMet) {
+                QAccessibleInterface* met = QAccessible::accessibleInterface(id);
+                QVERIFY(met != nullptr && met->isValid());
+                if (id != own)
+                    QCOMPARE(met->state().invisible, !(shown && id == showingsMet.back()));
+            }
         };
         check(shownAtStart);
         for (const bool won : {true, false, true}) {
             running.clickStart();
             check(won);
         }
+    }
+
+    // A screen reader keeps its own copy of the window's children, so the
+    // picture's coming and going is told to it: also where the toolkit made
+    // the window's reader view before its controls, as it may when a screen
+    // reader already runs as the window opens.
+    void pictureComingAndGoingIsTold_data() { addBuildRows(); }
+    void pictureComingAndGoingIsTold()
+    {
+        QFETCH(const Layout*, layout);
+        ToldToReaders told;
+        if (!told.hearsTheToolkit())
+            QSKIP("The toolkit tells no recorder here");
+        RunningForm running(*layout, {1, 2, 3, 7, 0, 0, 4, 5, 6});
+        const bool shownAtStart = running.pictureShown();
+        told.take();
+        // The offscreen platform runs no screen reader, so a spin says nothing.
+        running.clickStart();
+        QCOMPARE(told.take(), shownAtStart ? QStringList{"Image1 left"} : QStringList{});
+        running.clickStart();
+        QCOMPARE(told.take(), QStringList{"Image1 joined"});
+        running.clickStart();
+        QCOMPARE(told.take(), QStringList{"Image1 left"});
+        // The buttons, never hidden, stand for themselves: a reader finds the
+        // focused one among the window's children.
+        QAccessibleInterface* window = readerView(running.form);
+        for (const std::string_view button : {names::startButton, names::fineButton})
+            QVERIFY(window->indexOfChild(readerView(running.form.control(button))) >= 0);
     }
 };
 

@@ -136,6 +136,8 @@ def check_metainfo(prefix, metainfo, desktop_files, version):
           (prefix / "share/icons/hicolor/scalable/apps" / f"{icon}.svg").is_file(), str(icon))
     binaries = sorted(element.text for element in component.findall("provides/binary"))
     check("the metainfo provides every program", binaries == sorted(PROGRAMS), str(binaries))
+    homepage = component.findtext("url[@type='homepage']") or ""
+    check("the metainfo names the project's homepage", homepage.startswith("https://"), homepage)
     screenshots = component.findall("screenshots/screenshot/image")
     check("the metainfo shows a screenshot", len(screenshots) >= 1)
     check("the metainfo describes the game", bool(component.findtext("summary"))

@@ -33,8 +33,14 @@ from rig.report import check, summary_keeping_on_failure
 from rig.waiting import wait_until
 from rig.x_session import Game, Session
 
+# Each Orca words a line in its own way: it may name the kind of thing that
+# says it first ("notification" in Orca 43, nothing in Orca 48), and end it with
+# a full stop or not. So lines are matched by what they say.
 # The spoken line of a spin: the digits left to right, then the coins on a win.
-SPOKEN_SPIN = re.compile(r"notification (\d), (\d), (\d)(, Gold coins)?\.?$")
+SPOKEN_SPIN = re.compile(r"(?:^|.* )(\d), (\d), (\d)(, Gold coins)?\.?$")
+# The focused button as the window opens: its caption, then that it is a
+# button ("push button" in Orca 43, "button" in Orca 48).
+START_SAID = re.compile(r"START (?:push )?button\b")
 PICTURE_NAME = "Gold coins"
 # A spin wins about one time in four: a dozen spins, and more where they
 # have not yet shown both a win and a loss.
@@ -190,7 +196,7 @@ def run(args, name, scratch):
             mark = reader.mark()
             game = Game(session, args.program, layout)
             check("Orca says the focused button, START, as the window opens",
-                  reader.wait_for(lambda line: line.startswith("START push button"), SAY_S, mark) is not None,
+                  reader.wait_for(START_SAID.match, SAY_S, mark) is not None,
                   str(reader.since(mark)))
             window = wait_until(lambda: game_window(name), 30)
             if not check(f"{name}'s window is on the accessibility bus", window is not None):
