@@ -6,8 +6,35 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
+#include <QTransform>
 
 namespace karvell {
+namespace {
+
+// A plain box's line, on the edges of the box in whole device pixels and as
+// deep on every side, at any ratio of device pixels to the window's. The
+// style's own line falls a device pixel inside the box at a fractional ratio
+// (Qt 6.8), where it meets the letters of a reel.
+void drawBoxLine(QPainter& painter, const QRect& box, int lineWidth, const QColor& colour)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const QRectF onDevice = toDevice.mapRect(QRectF(box));
+    const int left = qRound(onDevice.left());
+    const int top = qRound(onDevice.top());
+    const int right = qRound(onDevice.right());
+    const int bottom = qRound(onDevice.bottom());
+    const int depth = qMax(1, qRound(lineWidth * toDevice.m11()));
+    const QTransform fromDevice = toDevice.inverted();
+    const auto fill = [&](int x, int y, int width, int height) {
+        painter.fillRect(fromDevice.mapRect(QRectF(x, y, width, height)), colour);
+    };
+    fill(left, top, right - left, depth);
+    fill(left, bottom - depth, right - left, depth);
+    fill(left, top + depth, depth, bottom - top - 2 * depth);
+    fill(right - depth, top + depth, depth, bottom - top - 2 * depth);
+}
+
+} // namespace
 
 CaptionLabel::CaptionLabel(const QString& caption, QWidget* parent)
     : CachingControl(caption, parent)
@@ -30,7 +57,10 @@ void CaptionLabel::paintEvent(QPaintEvent*)
     paintings_.paint(*this, text(), [this](QPainter& painter) {
         if (autoFillBackground())
             painter.fillRect(rect(), palette().color(backgroundRole()));
-        drawFrame(&painter);
+        if (frameShape() == QFrame::Box && frameShadow() == QFrame::Plain && lineWidth() > 0)
+            drawBoxLine(painter, rect(), lineWidth(), palette().color(QPalette::WindowText));
+        else
+            drawFrame(&painter);
         painter.drawText(QRectF(contentsRect()), text(), captionOption());
     });
 }
