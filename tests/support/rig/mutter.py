@@ -13,29 +13,12 @@ runtime folder. It needs the session bus from the start.
 import glob
 import os
 import re
-import stat
 
 from .processes import ServerError, spawn, stop
 from .waiting import wait_until
+from .xvfb import open_x11_socket_folder
 
 START_S = 30
-X11_SOCKETS = "/tmp/.X11-unix"
-
-
-def open_x11_socket_folder():
-    """Makes the folder of the X servers' sockets, as a desktop machine has
-    it from its start (systemd-tmpfiles) and a fresh container or build root
-    may not until an X server has run: Mutter will not make it, nor start
-    Xwayland without it."""
-    try:
-        os.mkdir(X11_SOCKETS)
-    except FileExistsError:
-        return
-    except OSError as error:
-        raise ServerError(f"{X11_SOCKETS} is missing, and making it failed: {error}") from error
-    os.chmod(X11_SOCKETS, 0o777 | stat.S_ISVTX)
-
-
 class MutterSession:
     def __init__(self, log, env, argv, extra_env=None):
         """Starts Mutter with the command line argv (which names the Wayland

@@ -10,6 +10,7 @@ import subprocess
 
 from .processes import spawn, stop
 from .waiting import wait_until
+from .xvfb import open_x11_socket_folder
 
 SOCKET = "karvell-test"
 
@@ -27,6 +28,7 @@ class Weston:
         argv = ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--idle-time=0", "--debug"]
         if xwayland:
             argv.append("--xwayland")
+            open_x11_socket_folder()
         self.weston = spawn(argv, self.log, env=self.env)
         if not wait_until(lambda: os.path.exists(os.path.join(runtime, SOCKET)), 30):
             raise RuntimeError(f"weston did not open its socket; see {self.log}")
