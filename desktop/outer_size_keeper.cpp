@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMargins>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -29,9 +30,13 @@ protected:
     {
         switch (event->type()) {
         case QEvent::Show:
+            watchHandle();
+            fitToFrame();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
+        case QEvent::Expose:
             fitToFrame();
             break;
         default:
@@ -41,6 +46,18 @@ protected:
     }
 
 private:
+    // The toolkit's Wayland platform draws the frame itself, and in Qt 6.11
+    // makes it only after the widget's Show, which then finds no frame;
+    // nothing tells the widget, but the window's first Expose comes after.
+    void watchHandle()
+    {
+        QWindow* handle = window_.windowHandle();
+        if (handle != nullptr && handle != watchedHandle_) {
+            handle->installEventFilter(this);
+            watchedHandle_ = handle;
+        }
+    }
+
     void fitToFrame()
     {
         const QWindow* handle = window_.windowHandle();
@@ -52,8 +69,11 @@ private:
         fittedFrame_ = frame;
         setClientSize(outerSize_.shrunkBy(frame));
         // Once fitted, a sizable window is the user's to resize.
-        if (!fixedSize_)
+        if (!fixedSize_) {
             window_.removeEventFilter(this);
+            if (watchedHandle_ != nullptr)
+                watchedHandle_->removeEventFilter(this);
+        }
     }
 
     void setClientSize(QSize size)
@@ -68,6 +88,7 @@ private:
     QSize outerSize_;
     bool fixedSize_;
     QMargins fittedFrame_;
+    QPointer<QWindow> watchedHandle_;
 };
 
 } // namespace
