@@ -4,6 +4,7 @@
 #include "desktop/outer_size_keeper.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -49,10 +50,14 @@ private:
     // The toolkit's Wayland platform draws the frame itself, and in Qt 6.11
     // makes it only after the widget's Show, which then finds no frame;
     // nothing tells the widget, but the window's first Expose comes after.
+    // Under an X window manager the Expose comes before the window's place
+    // is known, and a resize then would put the frame where the client
+    // should be: there the Move and Resize that bring the place suffice.
     void watchHandle()
     {
         QWindow* handle = window_.windowHandle();
-        if (handle != nullptr && handle != watchedHandle_) {
+        if (handle != nullptr && handle != watchedHandle_
+            && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
             handle->installEventFilter(this);
             watchedHandle_ = handle;
         }
