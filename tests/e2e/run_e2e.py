@@ -26,11 +26,11 @@ import time
 from rig.layouts import Rect, read_layouts
 from rig.proc import cpu_ticks
 from rig.processes import exit_cleanly_on_signals
-from rig.report import PolicyChecks
+from rig.report import SKIPPED, PolicyChecks
 from rig.waiting import wait_until
 from rig.window_managers import (BUTTON_HINTS, CLOSE_KEY, FIXED_SIZE_ACTIONS, FIXED_SIZE_MAXIMISE,
-                                 FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS, MINIMISE_ACTION,
-                                 RESIZE_BORDERS)
+                                 FIXED_SIZE_BORDERS, FIXED_SIZE_RESIZE, FOCUS_NEW, FRAME_EXTENTS, MANAGERS,
+                                 MINIMISE_ACTION, RESIZE_BORDERS)
 from rig.x_session import Game, ProbeError, Session
 from title_bar import title_buttons
 
@@ -152,7 +152,7 @@ def check_window(report, game):
     report.check_or_record(FRAME_EXTENTS, "the manager sets _NET_FRAME_EXTENTS", game.extents_set,
                            f"extents {game.extents if game.extents_set else 'none'}")
     if game.extents_set:
-        report.check_or_record(None if layout.fixed_size else RESIZE_BORDERS,
+        report.check_or_record(FIXED_SIZE_BORDERS if layout.fixed_size else RESIZE_BORDERS,
                                "the frame window is the frame that _NET_FRAME_EXTENTS describes",
                                close_to(game.frame_window, frame),
                                f"extents {game.extents}, frame window {describe(game.frame_window)}")
@@ -504,6 +504,11 @@ def main():
     args = parser.parse_args()
     exit_cleanly_on_signals()
 
+    missing = MANAGERS[args.wm].missing()
+    if missing:
+        print(f"SKIP {args.name} under {args.wm}: the desktop that runs it so is gone from this machine: {missing}",
+              flush=True)
+        return SKIPPED
     os.makedirs(args.scratch, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix=f"e2e-{args.name}-{args.wm}-", dir=args.scratch)
     started = time.monotonic()

@@ -24,7 +24,7 @@ from rig.accessibility import game_window, press, pump_events, reel_texts
 from rig.mutter import MutterSession, Seat
 from rig.probe import Probe, ProbeError
 from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spawn, stop
-from rig.report import check, summary_keeping_on_failure
+from rig.report import SKIPPED, check, summary_keeping_on_failure
 from rig.session_bus import join_session_bus
 from rig.waiting import wait_until
 from rig.window_managers import MANAGERS
@@ -74,11 +74,15 @@ def main():
     args = parser.parse_args()
     exit_cleanly_on_signals()
 
+    manager = MANAGERS["mutter-wayland"]
+    missing = manager.missing()
+    if missing:
+        print(f"SKIP: no headless Wayland session of Mutter's on this machine: {missing}", flush=True)
+        return SKIPPED
     runtime = tempfile.mkdtemp(prefix="karvell-mutter-")
     os.chmod(runtime, 0o700)
-    manager = MANAGERS["mutter-wayland"]
     config_home = os.path.join(runtime, "config")
-    manager.command(config_home)
+    command = manager.command(config_home, screen="1280x1024")
     # The session's environment, and this test's: pyatspi finds the
     # accessibility bus through the session bus named here.
     for key in [key for key in os.environ if key.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_", "AT_SPI"))]:
@@ -89,7 +93,7 @@ def main():
     bus = seat = probe = compositor = None
     try:
         bus = join_session_bus(os.path.join(runtime, "dbus.log"))
-        compositor = MutterSession(os.path.join(runtime, "mutter.log"), dict(os.environ), "1280x1024", manager.env)
+        compositor = MutterSession(os.path.join(runtime, "mutter.log"), dict(os.environ), command, manager.env)
         probe = Probe(args.probe, compositor.env, os.path.join(runtime, "probe.log"))
         seat = Seat(compositor.env["DBUS_SESSION_BUS_ADDRESS"])
         run(args, runtime, compositor.env, seat, probe)

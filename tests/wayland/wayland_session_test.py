@@ -6,12 +6,11 @@
 Weston's headless backend, with Xwayland or without.
 
 With Xwayland (--xwayland), as GNOME, KDE and Weston give: the program runs on
-the session's X display, so its window is an X window with its stored size,
-and a hundred presses of START ring exactly as many X bells, counted on that
+the session's X display, so its window is an X window with its stored outer
+size, and a hundred presses of START ring exactly as many X bells, counted on that
 display, as there were wins. A platform the user chose (QT_QPA_PLATFORM=wayland) is still
-obeyed. Weston's own X window manager places X windows itself and sets no
-frame extents, so the place is checked under the X window managers that
-honour it (tests/e2e), not here.
+obeyed. Weston's own X window manager places X windows itself, so the place is
+checked under the X window managers that honour it (tests/e2e), not here.
 
 Without Xwayland: the program runs as a native Wayland client, shows its
 window to the compositor at its stored outer size, plays the desktop's bell
@@ -93,11 +92,21 @@ def with_xwayland(args, layout, session, runtime):
         if not check(f"{name} runs on the session's X display (Xwayland): its window Form1 is an X window",
                      found is not None):
             return
-        _, width, height, _, _ = found
-        # Weston's window manager sets no frame extents, so the whole stored
-        # outer size is the client's.
-        check(f"{name}'s window has its stored size, {layout.frame.w}x{layout.frame.h}",
-              (width, height) == (layout.frame.w, layout.frame.h), f"{width}x{height}")
+        # The program fits its client into the frame once the window manager
+        # has set the frame's extents: Weston's sets them from Weston 14 on,
+        # its frame's shadow counted in, and none before, where the whole
+        # stored outer size is the client's.
+        window = found[0]
+        stored = (layout.frame.w, layout.frame.h)
+
+        def outer():
+            _, _, width, height, left, right, top, bottom = probe.ask_ints(f"geom {window}")
+            return (width + left + right, height + top + bottom), (width, height), (left, right, top, bottom)
+
+        wait_until(lambda: outer()[0] == stored, 10)
+        size, client, extents = outer()
+        check(f"{name}'s window has its stored outer size, {stored[0]}x{stored[1]}, frame extents included",
+              size == stored, f"client {client[0]}x{client[1]}, extents {extents}")
 
         window = game_on_bus(name)
         if not check(f"{name}'s window is on the accessibility bus", window is not None):

@@ -16,22 +16,20 @@ import re
 
 from .processes import ServerError, spawn, stop
 from .waiting import wait_until
+from .xvfb import open_x11_socket_folder
 
-SOCKET = "karvell-mutter"
 START_S = 30
-
-
 class MutterSession:
-    def __init__(self, log, env, screen, extra_env=None):
-        """Starts Mutter with env (which names the runtime folder and the
-        session bus), its output in the file log, the virtual monitor as
-        screen's WIDTHxHEIGHT; env is then the session's environment for its
-        clients, as a GNOME session on Wayland has it."""
+    def __init__(self, log, env, argv, extra_env=None):
+        """Starts Mutter with the command line argv (which names the Wayland
+        socket after --wayland-display) and env (which names the runtime
+        folder and the session bus), its output in the file log; env is then
+        the session's environment for its clients, as a GNOME session on
+        Wayland has it."""
         self.log = log
         self.env = dict(env)
-        size = "x".join(screen.split("x")[:2])
-        argv = ["mutter", "--wayland", "--headless", "--virtual-monitor", size, "--sm-disable",
-                "--wayland-display", SOCKET]
+        socket = argv[argv.index("--wayland-display") + 1]
+        open_x11_socket_folder()
         self.process = spawn(argv, log, env=dict(self.env, **(extra_env or {})))
         try:
             display = wait_until(self._display, START_S, step=0.1)
@@ -44,7 +42,7 @@ class MutterSession:
         except BaseException:
             stop(self.process)
             raise
-        self.env.update(DISPLAY=display, XAUTHORITY=auth[0], WAYLAND_DISPLAY=SOCKET, XDG_SESSION_TYPE="wayland")
+        self.env.update(DISPLAY=display, XAUTHORITY=auth[0], WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland")
 
     def _display(self):
         if self.process.poll() is not None:

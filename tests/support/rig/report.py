@@ -6,6 +6,10 @@ tally whose status the script exits with."""
 
 import shutil
 
+# The exit status of a test that cannot run on this machine, which ctest
+# counts as skipped (SKIP_RETURN_CODE), not passed or failed.
+SKIPPED = 77
+
 
 class Checks:
     """A run's checks. label, where given, stands before each description;

@@ -10,6 +10,7 @@ import subprocess
 
 from .processes import spawn, stop
 from .waiting import wait_until
+from .xvfb import open_x11_socket_folder
 
 SOCKET = "karvell-test"
 
@@ -27,6 +28,7 @@ class Weston:
         argv = ["weston", "--backend=headless-backend.so", f"--socket={SOCKET}", "--idle-time=0", "--debug"]
         if xwayland:
             argv.append("--xwayland")
+            open_x11_socket_folder()
         self.weston = spawn(argv, self.log, env=self.env)
         if not wait_until(lambda: os.path.exists(os.path.join(runtime, SOCKET)), 30):
             raise RuntimeError(f"weston did not open its socket; see {self.log}")
@@ -47,8 +49,12 @@ class Weston:
         scene graph that weston-debug reads, or None."""
         graph = subprocess.run(["weston-debug", "scene-graph"], env=self.env, capture_output=True, text=True,
                                timeout=10).stdout
-        pattern = (r"role xdg_toplevel, PID \d+, surface ID \d+, top-level window '" + re.escape(title)
-                   + r"' of " + re.escape(app_id) + r", [^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
+        # Each view's line names the window, and the next one its place:
+        #   View 0 (role xdg_toplevel, PID 16, surface ID 13, top-level window 'T' of A, 0x55...):
+        # up to Weston 14, and from Weston 16 on, the description quoted:
+        #   View 3-1-1 (role xdg_toplevel, PID 16, 'top-level window 'T' of A'):
+        pattern = (r"role xdg_toplevel, PID \d+, [^\n]*?top-level window '" + re.escape(title)
+                   + r"' of " + re.escape(app_id) + r"(?![\w.-])[^\n]*\n\s*position: \((-?\d+), (-?\d+)\) -> "
                    + r"\((-?\d+), (-?\d+)\)")
         found = re.search(pattern, graph)
         if not found:

@@ -22,7 +22,7 @@ from .layouts import Rect
 from .mutter import MutterSession, Seat
 from .probe import Probe, ProbeError
 from .processes import ended_with, spawn, stop
-from .session_bus import start_session_bus
+from .session_bus import start_session_bus, start_session_service
 from .waiting import hold_still, wait_until
 from .window_managers import MANAGERS
 from .xvfb import start as start_xvfb
@@ -46,6 +46,7 @@ class Session:
         self.probe_path = probe
         self.screen = screen
         self.xvfb = self.bus = self.wm = self.probe = self.seat = self.runtime = None
+        self.services = []
         self.programs = []
         self.snapshots = []
         self.env = None
@@ -76,13 +77,14 @@ class Session:
                     and key not in ("DISPLAY", "XAUTHORITY")}
         self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
                         XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
-        wm_command = self.manager.command(self.env["XDG_CONFIG_HOME"], self.wm_config)
+        wm_command = self.manager.command(self.env["XDG_CONFIG_HOME"], self.wm_config,
+                                          screen="x".join(self.screen.split("x")[:2]))
         wm_log = os.path.join(self.scratch, f"{self.manager.name}.log")
         if self.manager.wayland:
             # The compositor is the display server and wants the session bus
             # from its start; its Xwayland is the programs' X server.
             self._start_bus()
-            compositor = MutterSession(wm_log, self.env, self.screen, self.manager.env)
+            compositor = MutterSession(wm_log, self.env, wm_command, self.manager.env)
             self.wm, self.env = compositor.process, compositor.env
         else:
             self.xvfb, self.env["DISPLAY"] = start_xvfb(os.path.join(self.scratch, "xvfb.log"), self.screen, dpi=96,
@@ -90,6 +92,13 @@ class Session:
             # The bus starts once the display is set: the accessibility bus it
             # starts on demand takes the display from its environment.
             self._start_bus()
+            # The desktop's services that the manager leaves work to are on
+            # the bus before the manager starts, as a desktop session starts
+            # them.
+            for name in self.manager.session_services:
+                service = start_session_service(name, os.path.join(self.scratch, f"{name}.log"), self.env)
+                if service is not None:
+                    self.services.append(service)
             self.wm = spawn(wm_command, wm_log, env=dict(self.env, **self.manager.env))
         self.probe = Probe(self.probe_path, self.env, os.path.join(self.scratch, "probe.log"))
         self.ask("wait-wm 20000")
@@ -127,12 +136,18 @@ class Session:
             self.ask(f"move {x} {y}")
             return
         self.ask("act")
-        self.seat.move(x, y)
         # The compositor passes the motion on to its X server in its own time;
-        # a press before it arrives would land where the pointer was.
-        if not wait_until(lambda: self.ask_ints("pointer") == [x, y], 3):
-            raise ProbeError(f"the pointer did not reach {x},{y} on the X server: "
-                             f"it is at {' '.join(self.ask('pointer'))}")
+        # a press before it arrives would land where the pointer was. Mutter's
+        # new virtual pointer may also drop the motion of its first moments,
+        # as its keyboard drops its first key, so the motion goes again until
+        # the pointer is there: it lands in the same place however often it
+        # goes.
+        for _ in range(3):
+            self.seat.move(x, y)
+            if wait_until(lambda: self.ask_ints("pointer") == [x, y], 3):
+                return
+        raise ProbeError(f"the pointer did not reach {x},{y} on the X server: "
+                         f"it is at {' '.join(self.ask('pointer'))}")
 
     def button(self, down):
         if self.seat is None:
@@ -203,6 +218,8 @@ class Session:
         if self.probe is not None:
             self.probe.close()
         stop(self.wm)
+        for service in self.services:
+            stop(service)
         stop(self.bus)
         stop(self.xvfb)
         if self.runtime is not None:

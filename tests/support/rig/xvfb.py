@@ -8,6 +8,7 @@ through which CMake runs a test command on a server of its own."""
 import argparse
 import os
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -16,6 +17,21 @@ import threading
 from .processes import START_TIMEOUT, ServerError, die_with_parent_by, exit_cleanly_on_signals, start_announcing, stop
 
 DEFAULT_SCREEN = "1280x1024x24"
+X11_SOCKETS = "/tmp/.X11-unix"
+
+
+def open_x11_socket_folder():
+    """Makes the folder of the X servers' sockets, as a desktop machine has
+    it from its start (systemd-tmpfiles) and a fresh container or build root
+    may not until an X server has run: the compositors (Mutter, Weston) will
+    not make it, nor start their Xwayland without it."""
+    try:
+        os.mkdir(X11_SOCKETS)
+    except FileExistsError:
+        return
+    except OSError as error:
+        raise ServerError(f"{X11_SOCKETS} is missing, and making it failed: {error}") from error
+    os.chmod(X11_SOCKETS, 0o777 | stat.S_ISVTX)
 
 
 def _socket_taken(number):
