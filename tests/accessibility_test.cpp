@@ -404,6 +404,9 @@ private slots:
             QSKIP("The toolkit tells no recorder here");
         RunningForm running(*layout, {1, 2, 3, 7, 0, 0, 4, 5, 6});
         const bool shownAtStart = running.pictureShown();
+        // A running reader has read the window by now, if the toolkit had not
+        // made its reader view already.
+        readerView(running.form);
         told.take();
         // The offscreen platform runs no screen reader, so a spin says nothing.
         running.clickStart();
