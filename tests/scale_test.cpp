@@ -345,13 +345,14 @@ private slots:
         const QRect inkAtOne = inkBounds(atOne, inside, ground);
         const QRect inkShown = inkBounds(shown, scaled(inside), ground);
         QVERIFY(!inkAtOne.isEmpty());
+        const QString inks = QStringLiteral("ink %1x%2 at scale one, %3x%4 shown")
+                                 .arg(inkAtOne.width())
+                                 .arg(inkAtOne.height())
+                                 .arg(inkShown.width())
+                                 .arg(inkShown.height());
         QVERIFY2(qAbs(inkShown.height() - scale * inkAtOne.height()) <= scale
                 && qAbs(inkShown.width() - scale * inkAtOne.width()) <= 2 * scale,
-            qPrintable(QStringLiteral("ink %1x%2 at scale one, %3x%4 shown")
-                           .arg(inkAtOne.width())
-                           .arg(inkAtOne.height())
-                           .arg(inkShown.width())
-                           .arg(inkShown.height())));
+            qPrintable(inks));
         // Letters rendered at the screen's size keep edges one pixel soft; the
         // small letters enlarged soften them over as many pixels as the ratio.
         const int softShown = softPixels(shown, scaled(inside), ground);
