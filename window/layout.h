@@ -43,14 +43,14 @@ constexpr Colour colourFromBgr(std::uint32_t bgr)
         static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
 }
 
-enum class ControlKind { PushButton, Label, Picture };
+enum class ControlKind : std::uint8_t { PushButton, Label, Picture };
 
 // A control either uses the window's default font or the large bold one.
-enum class Font { WindowDefault, Large };
+enum class Font : std::uint8_t { WindowDefault, Large };
 
-enum class Border { None, FixedSingle };
+enum class Border : std::uint8_t { None, FixedSingle };
 
-enum class Frame { FixedSingle, Sizable };
+enum class Frame : std::uint8_t { FixedSingle, Sizable };
 
 struct ControlRecord {
     std::string_view name;
