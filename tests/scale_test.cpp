@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
@@ -80,7 +81,7 @@ QRgb groundAcrossTheMiddle(const QImage& image)
     QHash<QRgb, int> counts;
     for (int x = 0; x < image.width(); ++x)
         ++counts[image.pixel(x, image.height() / 2)];
-    return std::max_element(counts.cbegin(), counts.cend(), [](int a, int b) { return a < b; }).key();
+    return std::ranges::max_element(std::as_const(counts)).key();
 }
 
 // Pixels neither of the ground nor of full ink: the soft edges of what is drawn.
