@@ -27,7 +27,12 @@ struct Guarded {
     int realStderr = -1;
     bool active = false;
 
-    StartRequest request() const { return {{display, waylandDisplay, chosenPlatform}, displayOption, platformOption}; }
+    StartRequest request() const
+    {
+        return {.session = {.display = display, .waylandDisplay = waylandDisplay, .chosenPlatform = chosenPlatform},
+            .displayOption = displayOption,
+            .platformOption = platformOption};
+    }
 };
 
 // The toolkit's X connection thread may give messages while the main thread

@@ -65,13 +65,13 @@ Room roomFor(QWidget& control, const QString& caption)
 {
     if (const auto* label = qobject_cast<QLabel*>(&control)) {
         const QRect box = label->contentsRect();
-        return {letterExtent(caption, control.font(), box.width()), box.size()};
+        return {.needed = letterExtent(caption, control.font(), box.width()), .given = box.size()};
     }
     QStyleOptionButton option;
     option.initFrom(&control);
     option.text = caption;
     const QRect contents = control.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
-    return {letterExtent(caption, control.font(), std::nullopt), contents.size()};
+    return {.needed = letterExtent(caption, control.font(), std::nullopt), .given = contents.size()};
 }
 
 // Each caption a control shows: its own, or the ten digits of a reel.

@@ -282,7 +282,7 @@ private slots:
         };
         // clang-format on
         QWidget window;
-        fillBackground(window, {128, 128, 128});
+        fillBackground(window, {.red = 128, .green = 128, .blue = 128});
         buildControls(records, window);
         window.resize(370, 405);
         window.show();

@@ -39,8 +39,9 @@ struct Colour {
 // Colours are written as &H00BBGGRR& in the designs: blue in the high byte.
 constexpr Colour colourFromBgr(std::uint32_t bgr)
 {
-    return {static_cast<std::uint8_t>(bgr & 0xffu), static_cast<std::uint8_t>((bgr >> 8) & 0xffu),
-        static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
+    return {.red = static_cast<std::uint8_t>(bgr & 0xffu),
+        .green = static_cast<std::uint8_t>((bgr >> 8) & 0xffu),
+        .blue = static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
 }
 
 enum class ControlKind : std::uint8_t { PushButton, Label, Picture };
