@@ -47,7 +47,9 @@ std::string programName(std::span<char* const> arguments)
 
 SessionEnvironment sessionEnvironment()
 {
-    return {environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"), environmentValue("QT_QPA_PLATFORM")};
+    return {.display = environmentValue("DISPLAY"),
+        .waylandDisplay = environmentValue("WAYLAND_DISPLAY"),
+        .chosenPlatform = environmentValue("QT_QPA_PLATFORM")};
 }
 
 void choosePlatform(std::span<char* const> arguments)
@@ -102,8 +104,10 @@ int runGame(int argc, char* argv[], const Layout& layout, std::string_view deskt
     passOverAHungSessionBus(program);
     // Before the start's guard, which puts back the handler it found.
     quietenScreenReaderBridge();
-    StartGuard startGuard(
-        program, {sessionEnvironment(), optionValue(arguments, "display"), optionValue(arguments, "platform")});
+    StartGuard startGuard(program,
+        {.session = sessionEnvironment(),
+            .displayOption = optionValue(arguments, "display"),
+            .platformOption = optionValue(arguments, "platform")});
     if (!narrowFontsToTheWindows())
         StartGuard::fail(noFontLine());
     // A Wayland window's app id, before any window exists.

@@ -27,7 +27,12 @@ struct Guarded {
     int realStderr = -1;
     bool active = false;
 
-    StartRequest request() const { return {{display, waylandDisplay, chosenPlatform}, displayOption, platformOption}; }
+    StartRequest request() const
+    {
+        return {.session = {.display = display, .waylandDisplay = waylandDisplay, .chosenPlatform = chosenPlatform},
+            .displayOption = displayOption,
+            .platformOption = platformOption};
+    }
 };
 
 // The toolkit's X connection thread may give messages while the main thread
@@ -70,7 +75,7 @@ void tellInTheToolkitsWords(const std::string& heldStderr, const QString* fatalT
 
 [[noreturn]] void giveUp(const QString& fatalText)
 {
-    const std::lock_guard lock(guardedMutex);
+    const std::scoped_lock lock(guardedMutex);
     guarded.active = false;
     const std::string heldStderr = restoreStderr();
     guarded.messages.push_back(fatalText.toStdString());
@@ -88,7 +93,7 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext&, const QString& text
 {
     if (type == QtFatalMsg)
         giveUp(text);
-    const std::lock_guard lock(guardedMutex);
+    const std::scoped_lock lock(guardedMutex);
     guarded.messages.push_back(text.toStdString());
 }
 
@@ -96,7 +101,7 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext&, const QString& text
 // lost as the window shows); what was held back is then said after all.
 void sayHeldOnExit()
 {
-    const std::lock_guard lock(guardedMutex);
+    const std::scoped_lock lock(guardedMutex);
     if (!guarded.active)
         return;
     guarded.active = false;
@@ -109,7 +114,7 @@ StartGuard::StartGuard(std::string programName, const StartRequest& request)
 {
     static const bool exitHandlerInstalled = std::atexit(sayHeldOnExit) == 0;
     (void)exitHandlerInstalled;
-    const std::lock_guard lock(guardedMutex);
+    const std::scoped_lock lock(guardedMutex);
     guarded.programName = std::move(programName);
     guarded.display = request.session.display;
     guarded.waylandDisplay = request.session.waylandDisplay;
@@ -141,7 +146,7 @@ StartGuard::~StartGuard()
 
 void StartGuard::fail(const std::string& line)
 {
-    const std::lock_guard lock(guardedMutex);
+    const std::scoped_lock lock(guardedMutex);
     guarded.active = false;
     restoreStderr();
     std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), line.c_str());
@@ -155,7 +160,7 @@ void StartGuard::release()
         return;
     released_ = true;
     qInstallMessageHandler(guarded.previousHandler);
-    const std::lock_guard lock(guardedMutex);
+    const std::scoped_lock lock(guardedMutex);
     guarded.active = false;
     restoreStderr();
     guarded.messages.clear();

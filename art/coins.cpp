@@ -8,6 +8,8 @@ namespace karvell {
 namespace {
 
 // clang-format off
+// A table of points reads best as bare pairs, without .x = and .y = at each.
+// NOLINTBEGIN(modernize-use-designated-initializers)
 constexpr DrawingPoint lyingPoints1[] = {{-45.5f, 9.7f}, {-45.5f, 15.7f}, {-39.0f, 12.7f}, {-39.0f, 18.7f}, {-32.5f, 14.8f}, {-32.5f, 20.8f}, {-26.0f, 16.2f}, {-26.0f, 22.2f}, {-19.5f, 17.3f}, {-19.5f, 23.3f}, {-13.0f, 18.0f}, {-13.0f, 24.0f}, {-6.5f, 18.4f}, {-6.5f, 24.4f}, {0.0f, 18.5f}, {0.0f, 24.5f}, {6.5f, 18.4f}, {6.5f, 24.4f}, {13.0f, 18.0f}, {13.0f, 24.0f}, {19.5f, 17.3f}, {19.5f, 23.3f}, {26.0f, 16.2f}, {26.0f, 22.2f}, {32.5f, 14.8f}, {32.5f, 20.8f}, {39.0f, 12.7f}, {39.0f, 18.7f}, {45.5f, 9.7f}, {45.5f, 15.7f}};
 constexpr DrawingPoint lyingPoints4[] = {{1.2f, -6.3f}, {6.4f, -1.5f}, {22.0f, -1.4f}, {9.6f, 1.7f}, {14.0f, 6.6f}, {1.2f, 3.7f}, {-11.6f, 6.6f}, {-7.2f, 1.7f}, {-19.6f, -1.4f}, {-4.0f, -1.5f}};
 constexpr DrawingPoint lyingPoints5[] = {{-0.8f, -7.7f}, {4.4f, -2.9f}, {20.0f, -2.8f}, {7.6f, 0.3f}, {12.0f, 5.2f}, {-0.8f, 2.3f}, {-13.6f, 5.2f}, {-9.2f, 0.3f}, {-21.6f, -2.8f}, {-6.0f, -2.9f}};
@@ -51,6 +53,7 @@ constexpr PlacedPart coins[] = {
     PlacedPart{.part = &stacked, .at = {300.0f, 111.0f}},
     PlacedPart{.part = &stacked, .at = {304.0f, 90.0f}},
 };
+// NOLINTEND(modernize-use-designated-initializers)
 // clang-format on
 
 } // namespace

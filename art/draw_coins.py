@@ -182,16 +182,25 @@ def cpp(placed):
         tables.append(f"constexpr DrawingPart {kind}{{.shapes = {kind}Shapes}};\n")
     places = "\n".join(f"    PlacedPart{{.part = &{kind}, .at = {cpp_point((float(x), float(y)))}}},"
                        for kind, (x, y) in placed)
-    return (
+    # The written file's header, not this one's: reuse is to read past it.
+    # REUSE-IgnoreStart
+    header = (
         "// SPDX-FileCopyrightText: Copyright the Karvell authors\n"
         "// SPDX-License-Identifier: MIT\n\n"
-        "// Written by art/draw_coins.py, with coins.svg: change the numbers there.\n"
+    )
+    # REUSE-IgnoreEnd
+    return (
+        header
+        + "// Written by art/draw_coins.py, with coins.svg: change the numbers there.\n"
         '#include "art/coins.h"\n\n'
         "namespace karvell {\n"
         "namespace {\n\n"
         "// clang-format off\n"
+        "// A table of points reads best as bare pairs, without .x = and .y = at each.\n"
+        "// NOLINTBEGIN(modernize-use-designated-initializers)\n"
         + "\n".join(tables) + "\n"
         "constexpr PlacedPart coins[] = {\n" + places + "\n};\n"
+        "// NOLINTEND(modernize-use-designated-initializers)\n"
         "// clang-format on\n\n"
         "} // namespace\n\n"
         f"constexpr VectorDrawing coinsDrawing{{.width = {WIDTH}, .height = {HEIGHT}, .parts = coins}};\n\n"

@@ -31,7 +31,7 @@ struct Outline {
     float width = 0;
 };
 
-enum class ShapeKind {
+enum class ShapeKind : std::uint8_t {
     // An ellipse round the centre `at`, of radii `size`.
     Ellipse,
     // A closed polygon through `points`.

@@ -6,12 +6,13 @@
 #include "game/digit_source.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace karvell {
 
-enum class Reel { Left, Middle, Right };
+enum class Reel : std::uint8_t { Left, Middle, Right };
 
 constexpr std::array<Reel, 3> reels{Reel::Left, Reel::Middle, Reel::Right};
 

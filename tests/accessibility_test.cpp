@@ -317,12 +317,12 @@ private slots:
         }
         QVERIFY(text->characterRect(text->characterCount()).isEmpty());
         // Together the boxes hold all the caption's ink.
-        QVERIFY2(boxes.contains(allInk),
-            qPrintable(QStringLiteral("ink %1,%2 %3x%4")
-                           .arg(allInk.x())
-                           .arg(allInk.y())
-                           .arg(allInk.width())
-                           .arg(allInk.height())));
+        const QString inkPlace = QStringLiteral("ink %1,%2 %3x%4")
+                                     .arg(allInk.x())
+                                     .arg(allInk.y())
+                                     .arg(allInk.width())
+                                     .arg(allInk.height());
+        QVERIFY2(boxes.contains(allInk), qPrintable(inkPlace));
     }
 
     void winPictureIsInTheTreeOnlyWhileShown_data()

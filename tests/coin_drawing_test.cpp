@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 using karvell::coinsDrawing;
@@ -21,7 +22,7 @@ const QColor ground(128, 128, 128);
 
 // Painted at a scale: by the painter's own transform, as on any device, or
 // by the device's pixel ratio, as in the window's caches on a dense screen.
-enum class Scaling { Painter, DevicePixels };
+enum class Scaling : std::uint8_t { Painter, DevicePixels };
 
 template <typename Paint> QImage painted(qreal ratio, Scaling scaling, Paint paint)
 {

@@ -65,13 +65,13 @@ Room roomFor(QWidget& control, const QString& caption)
 {
     if (const auto* label = qobject_cast<QLabel*>(&control)) {
         const QRect box = label->contentsRect();
-        return {letterExtent(caption, control.font(), box.width()), box.size()};
+        return {.needed = letterExtent(caption, control.font(), box.width()), .given = box.size()};
     }
     QStyleOptionButton option;
     option.initFrom(&control);
     option.text = caption;
     const QRect contents = control.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
-    return {letterExtent(caption, control.font(), std::nullopt), contents.size()};
+    return {.needed = letterExtent(caption, control.font(), std::nullopt), .given = contents.size()};
 }
 
 // Each caption a control shows: its own, or the ten digits of a reel.
@@ -153,13 +153,14 @@ private slots:
         for (const QString& caption : captions) {
             running.form.setCaption(control.toStdString(), caption);
             const Room room = roomFor(box, caption);
+            const QString sizes = QStringLiteral("\"%1\" in %2: needs %3 x %4, has %5 x %6")
+                                      .arg(caption, QFontInfo(box.font()).family())
+                                      .arg(room.needed.width())
+                                      .arg(room.needed.height())
+                                      .arg(room.given.width())
+                                      .arg(room.given.height());
             QVERIFY2(room.needed.width() <= room.given.width() && room.needed.height() <= room.given.height(),
-                qPrintable(QStringLiteral("\"%1\" in %2: needs %3 x %4, has %5 x %6")
-                               .arg(caption, QFontInfo(box.font()).family())
-                               .arg(room.needed.width())
-                               .arg(room.needed.height())
-                               .arg(room.given.width())
-                               .arg(room.given.height())));
+                qPrintable(sizes));
             // And as drawn: no letter reaches the box's edge, inside any border.
             const QImage shown = box.grab().toImage();
             const QRect inside = shown.rect().adjusted(border, border, -border, -border);

@@ -71,8 +71,9 @@ private slots:
         for (std::string& text : argumentTexts)
             argv.push_back(text.data());
 
-        const std::optional<std::string> platform
-            = preferredPlatform(SessionEnvironment{displayText, waylandText, chosenText}, argv);
+        const std::optional<std::string> platform = preferredPlatform(
+            SessionEnvironment{.display = displayText, .waylandDisplay = waylandText, .chosenPlatform = chosenText},
+            argv);
         QCOMPARE(QString::fromStdString(platform.value_or("")), expected);
     }
 };

@@ -37,7 +37,7 @@ std::optional<CollectRequest> parse(const QStringList& arguments)
 std::string collected(DigitSource& source, CollectMode mode, std::uint64_t count)
 {
     std::ostringstream out;
-    writeCollection(out, source, {mode, count});
+    writeCollection(out, source, {.mode = mode, .count = count});
     return out.str();
 }
 
@@ -92,7 +92,7 @@ private slots:
         const std::optional<CollectRequest> request = parse(arguments);
         QCOMPARE(request.has_value(), accepted);
         if (accepted)
-            QVERIFY(*request == (CollectRequest{mode, count}));
+            QVERIFY(request == (CollectRequest{.mode = mode, .count = count}));
     }
 
     void outcomesAreOneSpinALine()

@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
@@ -81,7 +82,7 @@ QRgb groundAcrossTheMiddle(const QImage& image)
     QHash<QRgb, int> counts;
     for (int x = 0; x < image.width(); ++x)
         ++counts[image.pixel(x, image.height() / 2)];
-    return std::max_element(counts.cbegin(), counts.cend(), [](int a, int b) { return a < b; }).key();
+    return std::ranges::max_element(std::as_const(counts)).key();
 }
 
 // Pixels neither of the ground nor of full ink: the soft edges of what is drawn.
@@ -292,7 +293,7 @@ private slots:
         };
         // clang-format on
         QWidget window;
-        fillBackground(window, {128, 128, 128});
+        fillBackground(window, {.red = 128, .green = 128, .blue = 128});
         buildControls(records, window);
         window.resize(370, 405);
         window.show();
@@ -356,13 +357,14 @@ private slots:
         const QRect inkAtOne = inkBounds(atOne, inside, ground);
         const QRect inkShown = inkBounds(shown, scaled(inside), ground);
         QVERIFY(!inkAtOne.isEmpty());
+        const QString inks = QStringLiteral("ink %1x%2 at scale one, %3x%4 shown")
+                                 .arg(inkAtOne.width())
+                                 .arg(inkAtOne.height())
+                                 .arg(inkShown.width())
+                                 .arg(inkShown.height());
         QVERIFY2(qAbs(inkShown.height() - scale * inkAtOne.height()) <= scale
                 && qAbs(inkShown.width() - scale * inkAtOne.width()) <= 2 * scale,
-            qPrintable(QStringLiteral("ink %1x%2 at scale one, %3x%4 shown")
-                           .arg(inkAtOne.width())
-                           .arg(inkAtOne.height())
-                           .arg(inkShown.width())
-                           .arg(inkShown.height())));
+            qPrintable(inks));
         // Letters rendered at the screen's size keep edges one pixel soft; the
         // small letters enlarged soften them over as many pixels as the ratio.
         const int softShown = softPixels(shown, scaled(inside), ground);

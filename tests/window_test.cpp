@@ -435,11 +435,11 @@ private slots:
             const QWidget& control = running.form.control(text);
             const QRect letters = inkBounds(before, control.geometry(), qRgb(255, 255, 255), 200);
             const int capitals = QFontMetrics(control.font()).capHeight();
-            QVERIFY2(letters.height() >= capitals - 1,
-                qPrintable(QStringLiteral("%1: letters %2 px high, capitals %3 px")
-                               .arg(text)
-                               .arg(letters.height())
-                               .arg(capitals)));
+            const QString heights = QStringLiteral("%1: letters %2 px high, capitals %3 px")
+                                        .arg(text)
+                                        .arg(letters.height())
+                                        .arg(capitals);
+            QVERIFY2(letters.height() >= capitals - 1, qPrintable(heights));
         }
 
         // Each digit, in each reel, lies wholly inside the reel's border.

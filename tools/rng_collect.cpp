@@ -78,7 +78,7 @@ std::optional<CollectRequest> parseCollectArguments(std::span<const std::string_
     const auto count = parseCount(arguments[1]);
     if (!mode || !count)
         return std::nullopt;
-    return CollectRequest{*mode, *count};
+    return CollectRequest{.mode = *mode, .count = *count};
 }
 
 void writeCollection(std::ostream& out, DigitSource& source, const CollectRequest& request)

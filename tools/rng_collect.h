@@ -13,7 +13,7 @@
 
 namespace karvell {
 
-enum class CollectMode {
+enum class CollectMode : std::uint8_t {
     Outcomes, // one spin a line, its three digits in reel order
     Raw, // each source value r as the 24-bit integer r * 2^24, little-endian in 4 bytes
 };

@@ -46,11 +46,14 @@ public:
 
 private:
     QWidget& window_;
+    // Spoken lines stand in only for a toolkit without announcements.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // A screen reader reads a line's words when it comes to the line's event,
     // which may be several lines late, and keeps the words it read for good.
     // So each line gets a notification of its own, and the last few are kept.
     std::array<SpokenLine*, 16> lines_{};
     std::size_t newest_ = 0;
+#endif
 };
 
 } // namespace karvell

@@ -45,7 +45,9 @@ inline DevicePlacement devicePlacement(const QTransform& toDevice, const QSize& 
     const int top = qFloor(area.top() + hair);
     const int right = qCeil(area.right() - hair);
     const int bottom = qCeil(area.bottom() - hair);
-    return {toDevice.m11(), QSize(right - left, bottom - top), area.topLeft() - QPointF(left, top)};
+    return {.ratio = toDevice.m11(),
+        .size = QSize(right - left, bottom - top),
+        .offset = area.topLeft() - QPointF(left, top)};
 }
 
 // Whether controls keep their paintings; off, each painting is fresh, as a

@@ -150,7 +150,7 @@ PartImage paintedPart(const DrawingPart& part, qreal scale, QPointF fraction, qr
         paintShapes(painter, part.shapes);
     }
     image.setDevicePixelRatio(ratio);
-    return {image, corner};
+    return {.image = image, .corner = corner};
 }
 
 void paintInPlace(QPainter& painter, const VectorDrawing& drawing)

@@ -39,18 +39,19 @@ struct Colour {
 // Colours are written as &H00BBGGRR& in the designs: blue in the high byte.
 constexpr Colour colourFromBgr(std::uint32_t bgr)
 {
-    return {static_cast<std::uint8_t>(bgr & 0xffu), static_cast<std::uint8_t>((bgr >> 8) & 0xffu),
-        static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
+    return {.red = static_cast<std::uint8_t>(bgr & 0xffu),
+        .green = static_cast<std::uint8_t>((bgr >> 8) & 0xffu),
+        .blue = static_cast<std::uint8_t>((bgr >> 16) & 0xffu)};
 }
 
-enum class ControlKind { PushButton, Label, Picture };
+enum class ControlKind : std::uint8_t { PushButton, Label, Picture };
 
 // A control either uses the window's default font or the large bold one.
-enum class Font { WindowDefault, Large };
+enum class Font : std::uint8_t { WindowDefault, Large };
 
-enum class Border { None, FixedSingle };
+enum class Border : std::uint8_t { None, FixedSingle };
 
-enum class Frame { FixedSingle, Sizable };
+enum class Frame : std::uint8_t { FixedSingle, Sizable };
 
 struct ControlRecord {
     std::string_view name;

@@ -5,6 +5,7 @@
 
 #include <boost/math/special_functions/gamma.hpp>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -18,7 +19,7 @@ double chiSquareUpperTail(double statistic, double degreesOfFreedom)
 
 double twoSidedNormalTail(double z)
 {
-    return std::erfc(std::abs(z) / std::sqrt(2.0));
+    return std::erfc(std::abs(z) / std::numbers::sqrt2);
 }
 
 double chiSquareStatistic(std::span<const std::int64_t> observed, std::span<const double> probabilities)
