@@ -53,7 +53,8 @@ screenshots: deps
 # karvell_<version>_<arch>.deb, the debugging symbols' package, the .buildinfo
 # and the .changes. The build's own folders in the tree (obj-<triplet>/ and
 # debian/'s) go again at the end. The packaged programs must pass Debian's
-# hardening checks.
+# hardening checks, as far as the release's toolchain can meet them
+# (scripts/check-hardening).
 PACKAGE_DIR = build/package
 PACKAGE_BASE = karvell_$(shell dpkg-parsechangelog -S Version)_$(shell dpkg-architecture -qDEB_HOST_ARCH)
 package: deps
@@ -63,7 +64,7 @@ package: deps
 		../$(PACKAGE_BASE).buildinfo ../$(PACKAGE_BASE).changes $(PACKAGE_DIR)/
 	contents=$$(mktemp -d) && trap 'rm -rf "$$contents"' EXIT && \
 		dpkg-deb -x $(PACKAGE_DIR)/$(PACKAGE_BASE).deb "$$contents" && \
-		hardening-check --nocfprotection "$$contents"/usr/games/*
+		./scripts/check-hardening "$$contents"/usr/games/*
 
 # The source package as Debian keeps upstream software (format 3.0, quilt):
 # the upstream tarball, made from the tree's files without debian/, and the

@@ -8,10 +8,11 @@ karvell_script_test(installed_tree_test ${CMAKE_CURRENT_SOURCE_DIR}/installed_tr
         ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
 
 if(KARVELL_HARDENED)
-    # Debian 12's C library start files carry no control-flow protection note,
-    # so no program linked on it shows one; the flag is passed all the same.
+    # Every check that the release's hardening-check has, but those that the
+    # start files of this build's compiler keep any program from meeting.
     list(TRANSFORM KARVELL_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE programs)
-    add_test(NAME hardening_test COMMAND hardening-check --nocfprotection ${programs})
+    add_test(NAME hardening_test COMMAND ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
+        ${PROJECT_SOURCE_DIR}/scripts/check-hardening ${programs})
 endif()
 
 foreach(program IN LISTS KARVELL_PROGRAMS)
