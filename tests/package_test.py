@@ -5,12 +5,13 @@
 The first build runs dpkg-buildpackage in a copy of the source tree on this
 machine. The second starts from the source package, as Debian keeps it (an
 upstream tarball of the tree without debian/, and debian/ beside it), and
-builds it as Debian's build daemons do, in a fresh Debian 12 root with only
-the declared build dependencies (scripts/package-clean-root), at another path
-and with another number of jobs. lintian finds nothing to say of the source
-package, even pedantically, and no error or warning in the binary one; the
-package holds what Debian's rules for games ask for; and both builds give the
-very same bytes.
+builds it as Debian's build daemons do, in a fresh root of this machine's own
+Debian release with only the declared build dependencies
+(scripts/package-clean-root), at another path and with another number of
+jobs. lintian finds nothing to say of the source package, even
+pedantically, and no error or warning in the binary one; the package holds
+what Debian's rules for games ask for; and both builds give the very same
+bytes.
 
 The builds skip the tests (nocheck): the package's own build would otherwise
 run this test again. They happen in a scratch folder, so the working tree's
@@ -45,10 +46,13 @@ def source_files(source):
     """The tree's files as git sees them, tracked or new but not ignored, or
     without git everything but the build folders."""
     if (source / ".git").exists() and shutil.which("git"):
+        # A worktree's .git names a repository that may be out of reach, as
+        # from inside a chroot: the tree is then listed without git.
         listing = subprocess.run(["git", "-C", str(source), "ls-files", "-z", "--cached", "--others",
-                                  "--exclude-standard"], capture_output=True, check=True).stdout
-        names = sorted({name for name in listing.decode().split("\0") if name})
-        return [name for name in names if (source / name).is_file() or (source / name).is_symlink()]
+                                  "--exclude-standard"], capture_output=True, check=False)
+        if listing.returncode == 0:
+            names = sorted({name for name in listing.stdout.decode().split("\0") if name})
+            return [name for name in names if (source / name).is_file() or (source / name).is_symlink()]
     return sorted(str(path.relative_to(source)) for path in source.rglob("*")
                   if (path.is_file() or path.is_symlink()) and path.relative_to(source).parts[0] not in LEFT_OUT
                   and not path.relative_to(source).parts[0].startswith("obj-"))
@@ -235,6 +239,8 @@ def main():
                  f"see {scratch / 'source-package.log'}"):
         return stop_keeping(scratch, scratch / "source-package.log")
     check_lintian(dsc, "the source package", ["--pedantic"], ("E:", "W:", "P:"), scratch / "source-lintian.log")
+    suite = subprocess.run([str(tree / "scripts" / "debian-suite")], capture_output=True, text=True,
+                           check=False).stdout.strip() or "this machine's release"
 
     log = scratch / "first-build.log"
     if not check("dpkg-buildpackage -us -uc -b builds the package in the tree (2 jobs)", build(tree, 2, log),
@@ -242,7 +248,8 @@ def main():
         return stop_keeping(scratch, log)
     clean_root = scratch / "clean-root"
     log = scratch / "clean-root-build.log"
-    if not check("the source package builds in a clean Debian 12 root with its declared build dependencies (1 job)",
+    if not check(f"the source package builds in a clean Debian {suite} root with its declared build dependencies "
+                 "(1 job)",
                  build_in_clean_root(tree, dsc, 1, clean_root, log), f"see {log}"):
         return stop_keeping(scratch, log)
 
