@@ -33,5 +33,7 @@ endforeach()
 if(NOT KARVELL_SANITIZERS AND EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
     karvell_script_test(package_test ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py ${PROJECT_SOURCE_DIR}
             ${PROJECT_VERSION})
-    set_tests_properties(package_test PROPERTIES LABELS package TIMEOUT 1800 PROCESSORS 2)
+    # Two builds, and on a suite's first run mmdebstrap's making of its root,
+    # which a machine busy with other builds may stretch well past half an hour.
+    set_tests_properties(package_test PROPERTIES LABELS package TIMEOUT 3600 PROCESSORS 2)
 endif()
