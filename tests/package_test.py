@@ -40,6 +40,16 @@ PACKAGE_SUFFIXES = (".deb", ".ddeb")
 # What the copies leave out where git cannot list the tree: git's own folder and
 # the build folders (the package build's obj-<triplet> too).
 LEFT_OUT = ("build", ".git")
+# Pedantic tags of a newer lintian than Debian 12's that the package cannot
+# meet while it builds there. Debian 12's dpkg (1.21) needs Priority and
+# Rules-Requires-Root spelled out, which dpkg 1.22.13 takes as given: without
+# them it leaves Priority out of the package and runs the binary targets as
+# root, and Debian 12's lintian says so (recommended-field,
+# silent-on-rules-requiring-root). An override in debian/ cannot hold them:
+# to the lintian of Debian 12 and 13, which knows no such tags, that is an
+# error of its own (alien-tag). So they are left out where lintian is asked,
+# by a lintian that knows them.
+NEEDED_BY_OLDER_DPKG = ("redundant-priority-optional-field", "redundant-rules-requires-root-no-field")
 
 
 def source_files(source):
@@ -121,9 +131,17 @@ def build_in_clean_root(tree, dsc, jobs, output, log):
                       env=build_environment(jobs))
 
 
+def known_to_lintian(tag):
+    return subprocess.run(["lintian-explain-tags", tag], capture_output=True, check=False).returncode == 0
+
+
 def check_lintian(what, described, flags, failing, log):
     """Fails on any tag of the kinds failing ("E:", "W:", ...) that lintian
     prints for the .dsc or .changes file what."""
+    unmet = [tag for tag in NEEDED_BY_OLDER_DPKG if known_to_lintian(tag)]
+    if unmet:
+        print(f"lintian leaves out {', '.join(unmet)}: Debian 12's dpkg needs the fields that they call redundant")
+        flags = [*flags, "--suppress-tags", ",".join(unmet)]
     result = subprocess.run(["lintian", *flags, str(what)], capture_output=True, text=True, check=False)
     log.write_text(result.stdout + result.stderr)
     print(result.stdout.strip() or "(lintian printed nothing)")
