@@ -58,7 +58,8 @@ screenshots: deps
 # karvell_<version>_<arch>.deb, the debugging symbols' package, the .buildinfo
 # and the .changes. The build's own folders in the tree (obj-<triplet>/ and
 # debian/'s) go again at the end. The packaged programs must pass Debian's
-# hardening checks.
+# hardening checks, as far as the release's toolchain can meet them
+# (scripts/check-hardening).
 PACKAGE_DIR = build/package
 PACKAGE_BASE = karvell_$(shell dpkg-parsechangelog -S Version)_$(shell dpkg-architecture -qDEB_HOST_ARCH)
 package: deps
@@ -68,7 +69,7 @@ package: deps
 		../$(PACKAGE_BASE).buildinfo ../$(PACKAGE_BASE).changes $(PACKAGE_DIR)/
 	contents=$$(mktemp -d) && trap 'rm -rf "$$contents"' EXIT && \
 		dpkg-deb -x $(PACKAGE_DIR)/$(PACKAGE_BASE).deb "$$contents" && \
-		hardening-check --nocfprotection "$$contents"/usr/games/*
+		./scripts/check-hardening "$$contents"/usr/games/*
 
 # The source package as Debian keeps upstream software (format 3.0, quilt):
 # the upstream tarball, made from the tree's files without debian/, and the
@@ -85,19 +86,29 @@ source-package: deps
 		../karvell_$(shell dpkg-parsechangelog -S Version)_source.buildinfo \
 		../karvell_$(shell dpkg-parsechangelog -S Version)_source.changes $(PACKAGE_DIR)/
 
+# The Debian suite that the clean build root and the package's own tests
+# work in: `make package-clean-root SUITE=trixie`, `make autopkgtest
+# SUITE=sid`. By default, this machine's own.
+OWN_SUITE = $(shell ./scripts/debian-suite)
+SUITE ?= $(OWN_SUITE)
+
 # The package built from that source package as Debian's build daemons build
-# it: in a fresh Debian 12 root with nothing but the essential packages,
+# it: in a fresh root of SUITE with nothing but the essential packages,
 # build-essential and the declared build dependencies (scripts/package-clean-root),
 # with the tests unless DEB_BUILD_OPTIONS holds nocheck. What it makes goes to
 # build/package/ too.
 package-clean-root: source-package
 	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) parallel=$(JOBS))" \
-		./scripts/package-clean-root $(PACKAGE_DIR)/karvell_$(shell dpkg-parsechangelog -S Version).dsc $(PACKAGE_DIR)
+		./scripts/package-clean-root $(PACKAGE_DIR)/karvell_$(shell dpkg-parsechangelog -S Version).dsc \
+		$(PACKAGE_DIR) $(SUITE)
 
 # The installed package's own tests (debian/tests), run by Debian's autopkgtest
-# in a throwaway Debian 12 root, never on this machine's own system.
-autopkgtest: package
-	./scripts/autopkgtest $(PACKAGE_DIR)/$(PACKAGE_BASE).deb
+# in a throwaway root of SUITE, never on this machine's own system. The package
+# is the one built for SUITE: here by `make package` for this machine's own,
+# in a clean root of SUITE for any other, whose libraries it was built against.
+autopkgtest:
+	if [ "$(SUITE)" = "$(OWN_SUITE)" ]; then $(MAKE) package; else $(MAKE) package-clean-root SUITE=$(SUITE); fi
+	./scripts/autopkgtest $(PACKAGE_DIR)/$(PACKAGE_BASE).deb $(SUITE)
 
 clean:
 	rm -rf build

@@ -8,10 +8,11 @@ karvell_script_test(installed_tree_test ${CMAKE_CURRENT_SOURCE_DIR}/installed_tr
         ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
 
 if(KARVELL_HARDENED)
-    # Debian 12's C library start files carry no control-flow protection note,
-    # so no program linked on it shows one; the flag is passed all the same.
+    # Every check that the release's hardening-check has, but those that the
+    # start files of this build's compiler keep any program from meeting.
     list(TRANSFORM KARVELL_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE programs)
-    add_test(NAME hardening_test COMMAND hardening-check --nocfprotection ${programs})
+    add_test(NAME hardening_test COMMAND ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
+        ${PROJECT_SOURCE_DIR}/scripts/check-hardening ${programs})
 endif()
 
 foreach(program IN LISTS KARVELL_PROGRAMS)
@@ -32,5 +33,7 @@ endforeach()
 if(NOT KARVELL_SANITIZERS AND EXISTS ${PROJECT_SOURCE_DIR}/debian/control)
     karvell_script_test(package_test ${CMAKE_CURRENT_SOURCE_DIR}/package_test.py ${PROJECT_SOURCE_DIR}
             ${PROJECT_VERSION})
-    set_tests_properties(package_test PROPERTIES LABELS package TIMEOUT 1800 PROCESSORS 2)
+    # Two builds, and on a suite's first run mmdebstrap's making of its root,
+    # which a machine busy with other builds may stretch well past half an hour.
+    set_tests_properties(package_test PROPERTIES LABELS package TIMEOUT 3600 PROCESSORS 2)
 endif()

@@ -151,6 +151,15 @@ def check_metainfo(prefix, metainfo, desktop_files, version):
           str(newest))
 
 
+def title_arguments(troff):
+    """The arguments of a page's .TH request (title, section, date, source,
+    manual), split as troff splits them: at spaces, but not within quotes."""
+    for line in troff.splitlines():
+        if re.match(r"\.\s*TH\s", line):
+            return shlex.split(line.lstrip(".").strip()[2:])
+    return []
+
+
 def check_manual_pages(prefix, version):
     for program in PROGRAMS:
         page = prefix / "share/man/man6" / f"{program}.6"
@@ -161,14 +170,14 @@ def check_manual_pages(prefix, version):
                                 capture_output=True, text=True, check=False)
         check(f"{program}(6) formats without warnings", result.returncode == 0 and not result.stderr.strip(),
               result.stderr.strip())
-        text = page.read_text()
-        title = re.search(r'^\.TH "([^"]*)" "([^"]*)" "[^"]*" "([^"]*)"', text, re.MULTILINE)
+        title = title_arguments(page.read_text())
         check(f"{program}(6) is the page of {program} in section 6, of Karvell {version}",
-              title is not None and title.groups() == (program, "6", f"Karvell {version}"),
-              str(title.groups() if title else None))
-        name_line = re.search(r"^\.SH NAME\n(?:\.P\n)?(.*)$", text, re.MULTILINE)
-        check(f"{program}(6) names the program for whatis", name_line is not None
-              and name_line.group(1).startswith(f"{program} - "), str(name_line.group(1) if name_line else None))
+              title[:2] == [program, "6"] and len(title) >= 4 and title[3] == f"Karvell {version}", str(title))
+        # As mandb reads the NAME section for whatis and apropos, whichever
+        # paragraph requests the page's writer puts around it.
+        status, output = run("lexgrog", "--whatis", str(page))
+        check(f"{program}(6) names the program for whatis",
+              status == 0 and output.partition(": ")[2].strip('"').startswith(f"{program} - "), output)
 
 
 def check_icons(prefix, icon):

@@ -5,12 +5,13 @@
 The first build runs dpkg-buildpackage in a copy of the source tree on this
 machine. The second starts from the source package, as Debian keeps it (an
 upstream tarball of the tree without debian/, and debian/ beside it), and
-builds it as Debian's build daemons do, in a fresh Debian 12 root with only
-the declared build dependencies (scripts/package-clean-root), at another path
-and with another number of jobs. lintian finds nothing to say of the source
-package, even pedantically, and no error or warning in the binary one; the
-package holds what Debian's rules for games ask for; and both builds give the
-very same bytes.
+builds it as Debian's build daemons do, in a fresh root of this machine's own
+Debian release with only the declared build dependencies
+(scripts/package-clean-root), at another path and with another number of
+jobs. lintian finds nothing to say of the source package, even
+pedantically, and no error or warning in the binary one; the package holds
+what Debian's rules for games ask for; and both builds give the very same
+bytes.
 
 The builds skip the tests (nocheck): the package's own build would otherwise
 run this test again. They happen in a scratch folder, so the working tree's
@@ -39,16 +40,29 @@ PACKAGE_SUFFIXES = (".deb", ".ddeb")
 # What the copies leave out where git cannot list the tree: git's own folder and
 # the build folders (the package build's obj-<triplet> too).
 LEFT_OUT = ("build", ".git")
+# Pedantic tags of a newer lintian than Debian 12's that the package cannot
+# meet while it builds there. Debian 12's dpkg (1.21) needs Priority and
+# Rules-Requires-Root spelled out, which dpkg 1.22.13 takes as given: without
+# them it leaves Priority out of the package and runs the binary targets as
+# root, and Debian 12's lintian says so (recommended-field,
+# silent-on-rules-requiring-root). An override in debian/ cannot hold them:
+# to the lintian of Debian 12 and 13, which knows no such tags, that is an
+# error of its own (alien-tag). So they are left out where lintian is asked,
+# by a lintian that knows them.
+NEEDED_BY_OLDER_DPKG = ("redundant-priority-optional-field", "redundant-rules-requires-root-no-field")
 
 
 def source_files(source):
     """The tree's files as git sees them, tracked or new but not ignored, or
     without git everything but the build folders."""
     if (source / ".git").exists() and shutil.which("git"):
+        # A worktree's .git names a repository that may be out of reach, as
+        # from inside a chroot: the tree is then listed without git.
         listing = subprocess.run(["git", "-C", str(source), "ls-files", "-z", "--cached", "--others",
-                                  "--exclude-standard"], capture_output=True, check=True).stdout
-        names = sorted({name for name in listing.decode().split("\0") if name})
-        return [name for name in names if (source / name).is_file() or (source / name).is_symlink()]
+                                  "--exclude-standard"], capture_output=True, check=False)
+        if listing.returncode == 0:
+            names = sorted({name for name in listing.stdout.decode().split("\0") if name})
+            return [name for name in names if (source / name).is_file() or (source / name).is_symlink()]
     return sorted(str(path.relative_to(source)) for path in source.rglob("*")
                   if (path.is_file() or path.is_symlink()) and path.relative_to(source).parts[0] not in LEFT_OUT
                   and not path.relative_to(source).parts[0].startswith("obj-"))
@@ -117,9 +131,17 @@ def build_in_clean_root(tree, dsc, jobs, output, log):
                       env=build_environment(jobs))
 
 
+def known_to_lintian(tag):
+    return subprocess.run(["lintian-explain-tags", tag], capture_output=True, check=False).returncode == 0
+
+
 def check_lintian(what, described, flags, failing, log):
     """Fails on any tag of the kinds failing ("E:", "W:", ...) that lintian
     prints for the .dsc or .changes file what."""
+    unmet = [tag for tag in NEEDED_BY_OLDER_DPKG if known_to_lintian(tag)]
+    if unmet:
+        print(f"lintian leaves out {', '.join(unmet)}: Debian 12's dpkg needs the fields that they call redundant")
+        flags = [*flags, "--suppress-tags", ",".join(unmet)]
     result = subprocess.run(["lintian", *flags, str(what)], capture_output=True, text=True, check=False)
     log.write_text(result.stdout + result.stderr)
     print(result.stdout.strip() or "(lintian printed nothing)")
@@ -235,6 +257,8 @@ def main():
                  f"see {scratch / 'source-package.log'}"):
         return stop_keeping(scratch, scratch / "source-package.log")
     check_lintian(dsc, "the source package", ["--pedantic"], ("E:", "W:", "P:"), scratch / "source-lintian.log")
+    suite = subprocess.run([str(tree / "scripts" / "debian-suite")], capture_output=True, text=True,
+                           check=False).stdout.strip() or "this machine's release"
 
     log = scratch / "first-build.log"
     if not check("dpkg-buildpackage -us -uc -b builds the package in the tree (2 jobs)", build(tree, 2, log),
@@ -242,7 +266,8 @@ def main():
         return stop_keeping(scratch, log)
     clean_root = scratch / "clean-root"
     log = scratch / "clean-root-build.log"
-    if not check("the source package builds in a clean Debian 12 root with its declared build dependencies (1 job)",
+    if not check(f"the source package builds in a clean Debian {suite} root with its declared build dependencies "
+                 "(1 job)",
                  build_in_clean_root(tree, dsc, 1, clean_root, log), f"see {log}"):
         return stop_keeping(scratch, log)
 
