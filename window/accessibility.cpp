@@ -5,17 +5,14 @@
 
 #include "window/announcement.h"
 #include "window/caption_label.h"
+#include "window/child_list_notifier.h"
 #include "window/form.h"
 #include "window/picture_control.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
-#include <QEvent>
-#include <QHash>
-#include <QList>
 #include <QPointer>
-#include <QSet>
 #include <QWidget>
 
 namespace karvell {
@@ -138,160 +135,6 @@ public:
 
 private:
     const SpokenLine& spokenLine() const { return *static_cast<const SpokenLine*>(object()); }
-};
-
-// One showing of a control, as screen readers meet it (see ChildListNotifier
-// for why each showing is an object of its own). While it is the control's
-// showing it reads as the control does; once the control has been hidden it
-// reads as hidden, and stays so for a reader that still asks about it.
-class Showing final : public QObject {
-public:
-    Showing(QWidget& control, QObject* owner)
-        : QObject(owner)
-        , control_(&control)
-    {
-        setObjectName(control.objectName());
-    }
-
-    QWidget* control() const { return control_; }
-    bool isOver() const { return over_; }
-    void end() { over_ = true; }
-
-private:
-    QPointer<QWidget> control_;
-    bool over_ = false;
-};
-
-class ShowingAccessible final : public QAccessibleObject {
-public:
-    explicit ShowingAccessible(Showing* showing)
-        : QAccessibleObject(showing)
-    {
-    }
-
-    bool isValid() const override { return QAccessibleObject::isValid() && control() != nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        QWidget* shown = showing().control();
-        return shown == nullptr ? nullptr : QAccessible::queryAccessibleInterface(shown->parentWidget());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QWindow* window() const override { return control() == nullptr ? nullptr : control()->window(); }
-
-    QAccessible::Role role() const override { return control() == nullptr ? QAccessible::NoRole : control()->role(); }
-    QString text(QAccessible::Text kind) const override
-    {
-        return control() == nullptr ? QString() : control()->text(kind);
-    }
-    QRect rect() const override { return showing().isOver() || control() == nullptr ? QRect() : control()->rect(); }
-    QAccessible::State state() const override
-    {
-        if (!showing().isOver() && control() != nullptr)
-            return control()->state();
-        QAccessible::State hidden;
-        hidden.invisible = true;
-        return hidden;
-    }
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        return control() == nullptr ? nullptr : control()->interface_cast(type);
-    }
-
-private:
-    const Showing& showing() const { return *static_cast<const Showing*>(object()); }
-    QAccessibleInterface* control() const
-    {
-        QWidget* shown = showing().control();
-        return shown == nullptr ? nullptr : QAccessible::queryAccessibleInterface(shown);
-    }
-};
-
-// Tells screen readers that a control joined or left its window's children as
-// it was shown or hidden. On its own the toolkit reports only a change of the
-// control's state, which would leave a screen reader's copy of the list stale.
-// A control that comes back is a new object to them: the toolkit tells them
-// only that it is showing again, never that it is visible again, so a reader
-// that once read it hidden would go on taking it for invisible. So each
-// showing is an object of its own. The objects of past showings are kept for a
-// while, not deleted under a reader that may still ask about them.
-// The window's own reader view may be made before its controls are (the
-// toolkit asks for it as the window gets its title, when a screen reader is
-// already running), so controls added later are watched as they come.
-class ChildListNotifier final : public QObject {
-public:
-    explicit ChildListNotifier(QWidget& window)
-        : QObject(&window)
-    {
-        window.installEventFilter(this);
-        for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            control->installEventFilter(this);
-    }
-
-    // What stands for the control among the window's children.
-    QObject* shownAs(QWidget* control) const
-    {
-        Showing* showing = showings_.value(control);
-        return showing == nullptr ? control : static_cast<QObject*>(showing);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == parent()) {
-            if (event->type() == QEvent::ChildAdded) {
-                QObject* added = static_cast<QChildEvent*>(event)->child();
-                if (added->isWidgetType())
-                    added->installEventFilter(this);
-            }
-            return false;
-        }
-        auto* control = static_cast<QWidget*>(watched);
-        if (event->type() == QEvent::ShowToParent) {
-            // A control that has never been hidden stands for itself: it is
-            // the object that its focus and its other changes are told of.
-            if (!everHidden_.contains(control)) {
-                tell(control, QAccessible::ObjectCreated);
-                return false;
-            }
-            endShowing(control);
-            auto* showing = new Showing(*control, this);
-            QAccessible::registerAccessibleInterface(new ShowingAccessible(showing));
-            showings_.insert(control, showing);
-            tell(showing, QAccessible::ObjectCreated);
-        } else if (event->type() == QEvent::HideToParent) {
-            tell(shownAs(control), QAccessible::ObjectDestroyed);
-            everHidden_.insert(control);
-            endShowing(control);
-        }
-        return false;
-    }
-
-private:
-    // Far more showings than a reader can be behind on.
-    static constexpr qsizetype keptPastShowings = 16;
-
-    static void tell(QObject* object, QAccessible::Event change)
-    {
-        QAccessibleEvent event(object, change);
-        QAccessible::updateAccessibility(&event);
-    }
-
-    void endShowing(QWidget* control)
-    {
-        Showing* showing = showings_.take(control);
-        if (showing == nullptr)
-            return;
-        showing->end();
-        pastShowings_.append(showing);
-        if (pastShowings_.size() > keptPastShowings)
-            delete pastShowings_.takeFirst();
-    }
-
-    QSet<QWidget*> everHidden_;
-    QHash<QWidget*, Showing*> showings_;
-    QList<Showing*> pastShowings_;
 };
 
 // The toolkit lists a window's hidden children too, merely marked invisible;
