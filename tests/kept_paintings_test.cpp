@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QTest>
 
 #include <functional>
@@ -18,6 +21,7 @@
 
 using namespace karvell;
 using karvell::testing::addBuildColumn;
+using karvell::testing::addBuildRows;
 using karvell::testing::Build;
 using karvell::testing::builds;
 using karvell::testing::RunningForm;
@@ -94,6 +98,38 @@ struct OtherWindow {
     }
 };
 
+// Fusion, counting the buttons it draws and, when the test says, drawing a
+// corner of each in the colour of an animation's frame, as a style that fades
+// a hover in draws a frame at a time with no change of the button's state.
+class AnimatingStyle final : public QProxyStyle {
+public:
+    AnimatingStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+
+    void drawControl(
+        ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_PushButton)
+            return;
+        ++buttonsDrawn;
+        if (frame > 0)
+            painter->fillRect(
+                QRect(option->rect.topLeft() + QPoint(4, 4), QSize(6, 6)), QColor::fromHsv(frame * 40, 255, 255));
+    }
+
+    mutable int buttonsDrawn = 0;
+    int frame = 0;
+};
+
+// The window as the screen has it, with no painting of the test's own.
+QImage onScreen(QWidget& window)
+{
+    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class KeptPaintingsTest : public QObject {
@@ -154,6 +190,61 @@ private slots:
             act();
             const QStringList differing = differingControls(running);
             QVERIFY2(differing.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(state, differing.join(", "))));
+        }
+    }
+
+    // A style that animates nothing draws a button for each of its looks once:
+    // spins with the pointer resting on START, which repaint it in the look
+    // it had, copy its kept painting.
+    void spinsDrawNoButtonAnewUnderAStyleThatAnimatesNothing_data() { addBuildRows(); }
+    void spinsDrawNoButtonAnewUnderAStyleThatAnimatesNothing()
+    {
+        QFETCH(const Layout*, layout);
+        auto* style = new AnimatingStyle;
+        QApplication::setStyle(style);
+        RunningForm running(*layout, {7, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5});
+        QVERIFY(running.waitUntilActive());
+        QWidget& start = running.form.control(names::startButton);
+        QTest::mouseMove(&start);
+        running.clickStart();
+        running.clickStart();
+        QTest::qWait(50);
+
+        style->buttonsDrawn = 0;
+        for (int spin = 0; spin < 4; ++spin) {
+            running.clickStart();
+            QTest::qWait(20);
+        }
+        QCOMPARE(running.reels(), QStringLiteral("345"));
+        QCOMPARE(style->buttonsDrawn, 0);
+    }
+
+    // Frames of an animation that nothing asked for, after a hover and after
+    // a click, reach the screen as the style draws them.
+    void eachFrameOfAStyleAnimationIsShown_data() { addBuildRows(); }
+    void eachFrameOfAStyleAnimationIsShown()
+    {
+        QFETCH(const Layout*, layout);
+        auto* style = new AnimatingStyle;
+        QApplication::setStyle(style);
+        RunningForm running(*layout, {7, 1, 2, 3, 4, 5});
+        QVERIFY(running.waitUntilActive());
+        QWidget& start = running.form.control(names::startButton);
+        const QRect box = start.geometry();
+        const std::vector<std::pair<const char*, std::function<void()>>> causes{
+            {"pointer on START", [&] { QTest::mouseMove(&start); }},
+            {"a click", [&] { running.clickStart(); }},
+        };
+        for (const auto& [cause, act] : causes) {
+            act();
+            QTest::qWait(20);
+            for (int frame = 1; frame <= 3; ++frame) {
+                style->frame = style->frame + 1;
+                start.update();
+                QTest::qWait(20);
+                const QImage fresh = shown(running.form, false).copy(box);
+                QVERIFY2(onScreen(running.form).copy(box) == fresh, cause);
+            }
         }
     }
 };

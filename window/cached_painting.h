@@ -68,14 +68,24 @@ inline bool& paintingsAreKept()
 template <typename Key> class CachedPaintings {
 public:
     // A style may animate what it draws, a hover fading in over several
-    // frames, with no change that the key holds. For a control the style
-    // draws, a repaint of an unchanged look is painted anew and set against
-    // the kept painting; once they differ, the control is painted anew every
-    // time, until its style, palette, font or size changes.
+    // frames, with no change that the key holds. Its frames are repaints that
+    // nothing reaching the control asked for: for a control the style draws,
+    // such a repaint of an unchanged look is painted anew and set against the
+    // kept painting; once they differ, the control is painted anew every
+    // time, until its style, palette, font or size changes. A style that
+    // animates nothing never repaints on its own, and its controls are never
+    // painted twice for a look.
     void followStyleAnimations() { followsStyle_ = true; }
+
+    // Something that may change the control's state reached it (input,
+    // focus, the window's activation): its next repaint answers that, and is
+    // no frame of the style's. A click with the pointer resting on a button
+    // repaints it in the look it had before.
+    void noteStateEvent() { stateEvent_ = true; }
 
     template <typename Paint> void paint(QWidget& widget, const Key& key, Paint paint)
     {
+        const bool answersStateEvent = std::exchange(stateEvent_, false);
         QPainter onWidget(&widget);
         if (animated_ || !paintingsAreKept()) {
             paintFresh(widget, onWidget, paint);
@@ -91,7 +101,8 @@ public:
         auto found = paintings_.find(look);
         if (found == paintings_.end()) {
             found = paintings_.insert(look, painted(widget, placement, paint));
-        } else if (followsStyle_ && look == last_ && painted(widget, placement, paint) != *found) {
+        } else if (followsStyle_ && look == last_ && !answersStateEvent
+            && painted(widget, placement, paint) != *found) {
             animated_ = true;
             paintings_.clear();
             paintFresh(widget, onWidget, paint);
@@ -152,8 +163,34 @@ private:
     DevicePlacement placement_;
     std::optional<Look> last_;
     bool followsStyle_ = false;
+    bool stateEvent_ = false;
     bool animated_ = false;
 };
+
+// Whether the event may change a control's state, and with it the look that
+// the style draws.
+inline bool mayChangeState(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+    case QEvent::EnabledChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Whether the event changes how a control looks in every one of its states.
 inline bool changesEveryPainting(const QEvent* event)
@@ -182,6 +219,8 @@ protected:
     {
         if (changesEveryPainting(event))
             paintings_.clear();
+        else if (mayChangeState(event))
+            paintings_.noteStateEvent();
         return Widget::event(event);
     }
 
