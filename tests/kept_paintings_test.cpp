@@ -7,6 +7,7 @@
 #include "window/control_names.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPalette>
 #include <QProxyStyle>
@@ -68,8 +69,13 @@ QStringList differingControls(RunningForm& running)
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
                 pixels += kept.pixel(x, y) != fresh.pixel(x, y);
-        if (pixels > 0)
-            differing << QStringLiteral("%1 (%2 pixels)").arg(name).arg(pixels);
+        if (pixels > 0) {
+            // Both paintings stay for whoever looks into the failure.
+            const QString stem = QDir::temp().filePath(QStringLiteral("kept_paintings-%1-").arg(name));
+            kept.copy(box).save(stem + QStringLiteral("kept.png"));
+            fresh.copy(box).save(stem + QStringLiteral("fresh.png"));
+            differing << QStringLiteral("%1 (%2 pixels; %3{kept,fresh}.png)").arg(name).arg(pixels).arg(stem);
+        }
     }
     return differing;
 }

@@ -23,6 +23,9 @@
  *   --idle MS            repaints, CPU ticks and context switches over MS
  *   --click X,Y          moves the pointer to X,Y in the window and settles
  *   --clicks N           then clicks there N times
+ *   --whole-clicks       sends each click's press and release together, as
+ *                        a quick click reaches a program, and waits once for
+ *                        both; otherwise each waits on its own
  *   --settle FIRST,QUIET after the move, each press and each release: waits up
  *                        to FIRST ms for a repaint, then until neither a
  *                        repaint nor a stir for QUIET ms
@@ -58,6 +61,7 @@ struct Options {
     long idleMs;
     int clickX, clickY, click;
     long clicks;
+    int wholeClicks;
     long settleFirstMs, settleQuietMs;
     int trace;
     char** command;
@@ -76,6 +80,10 @@ static int parseOptions(int argc, char** argv, struct Options* options)
         }
         if (strcmp(name, "--trace") == 0) {
             options->trace = 1;
+            continue;
+        }
+        if (strcmp(name, "--whole-clicks") == 0) {
+            options->wholeClicks = 1;
             continue;
         }
         if (i + 1 >= argc)
@@ -135,9 +143,10 @@ static void measureIdle(struct Probe* probe, pid_t pid, long ms)
 }
 
 /* The pointer goes to the point first, so that its hover repaint is not
- * counted as a click's. Each press and each release then waits for its
- * repaint and for the program's rest; a release that brings no repaint is
- * counted, as the spin it should have shown went missing. */
+ * counted as a click's. Each press and each release, or each whole click,
+ * then waits for its repaint and for the program's rest; a release that
+ * brings no repaint is counted, as the spin it should have shown went
+ * missing. */
 static void click(struct Probe* probe, pid_t pid, const struct Options* options)
 {
     int x, y;
@@ -151,9 +160,13 @@ static void click(struct Probe* probe, pid_t pid, const struct Options* options)
     const long first = probe->repaints;
     long unanswered = 0, restless = 0;
     for (long i = 0; i < options->clicks; ++i)
-        for (int down = 1; down >= 0; --down) {
+        /* A whole click is its release's turn alone. */
+        for (int down = !options->wholeClicks; down >= 0; --down) {
             before = probe->repaints;
-            pressButton(probe->display, down);
+            if (options->wholeClicks)
+                clickBurst(probe->display, 1);
+            else
+                pressButton(probe->display, down);
             restless += waitForRest(probe, pid, before, options->settleFirstMs, options->settleQuietMs) < 0;
             unanswered += probe->repaints == before && !down;
         }
