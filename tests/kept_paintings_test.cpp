@@ -105,8 +105,9 @@ struct OtherWindow {
 };
 
 // Fusion, counting the buttons it draws and, when the test says, drawing a
-// corner of each in the colour of an animation's frame, as a style that fades
-// a hover in draws a frame at a time with no change of the button's state.
+// corner of a hovered one in the colour of an animation's frame, as a style
+// that fades a hover in draws a frame at a time with no change of the
+// button's state.
 class AnimatingStyle final : public QProxyStyle {
 public:
     AnimatingStyle()
@@ -121,7 +122,7 @@ public:
         if (element != CE_PushButton)
             return;
         ++buttonsDrawn;
-        if (frame > 0)
+        if (frame > 0 && option->state.testFlag(State_MouseOver))
             painter->fillRect(
                 QRect(option->rect.topLeft() + QPoint(4, 4), QSize(6, 6)), QColor::fromHsv(frame * 40, 255, 255));
     }
@@ -199,9 +200,9 @@ private slots:
         }
     }
 
-    // A style that animates nothing draws a button for each of its looks once:
-    // spins with the pointer resting on START, which repaint it in the look
-    // it had, copy its kept painting.
+    // A style that animates nothing draws a button for each of its looks
+    // twice at most: spins with the pointer resting on START, which repaint it
+    // in the look it had, copy its kept painting.
     void spinsDrawNoButtonAnewUnderAStyleThatAnimatesNothing_data() { addBuildRows(); }
     void spinsDrawNoButtonAnewUnderAStyleThatAnimatesNothing()
     {
@@ -211,10 +212,13 @@ private slots:
         RunningForm running(*layout, {7, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5});
         QVERIFY(running.waitUntilActive());
         QWidget& start = running.form.control(names::startButton);
+        // Each look painted, then proven as it comes back.
         QTest::mouseMove(&start);
-        running.clickStart();
-        running.clickStart();
-        QTest::qWait(50);
+        QTest::qWait(20);
+        for (int spin = 0; spin < 2; ++spin) {
+            running.clickStart();
+            QTest::qWait(20);
+        }
 
         style->buttonsDrawn = 0;
         for (int spin = 0; spin < 4; ++spin) {
@@ -252,6 +256,31 @@ private slots:
                 QVERIFY2(onScreen(running.form).copy(box) == fresh, cause);
             }
         }
+    }
+
+    // A look painted while the style animated, and left before the animation
+    // ended, is not what the button shows when the look comes back.
+    void aLookPaintedInTheMiddleOfAnAnimationIsNotShownLater_data() { addBuildRows(); }
+    void aLookPaintedInTheMiddleOfAnAnimationIsNotShownLater()
+    {
+        QFETCH(const Layout*, layout);
+        auto* style = new AnimatingStyle;
+        QApplication::setStyle(style);
+        RunningForm running(*layout);
+        QVERIFY(running.waitUntilActive());
+        QWidget& start = running.form.control(names::startButton);
+        QWidget& fine = running.form.control(names::fineButton);
+        const QRect box = start.geometry();
+
+        style->frame = 1;
+        QTest::mouseMove(&start);
+        QTest::qWait(20);
+        style->frame = 2;
+        QTest::mouseMove(&fine);
+        QTest::qWait(20);
+        QTest::mouseMove(&start);
+        QTest::qWait(20);
+        QVERIFY(onScreen(running.form).copy(box) == shown(running.form, false).copy(box));
     }
 };
 

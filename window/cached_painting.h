@@ -68,13 +68,14 @@ inline bool& paintingsAreKept()
 template <typename Key> class CachedPaintings {
 public:
     // A style may animate what it draws, a hover fading in over several
-    // frames, with no change that the key holds. Its frames are repaints that
-    // nothing reaching the control asked for: for a control the style draws,
-    // such a repaint of an unchanged look is painted anew and set against the
-    // kept painting; once they differ, the control is painted anew every
-    // time, until its style, palette, font or size changes. A style that
-    // animates nothing never repaints on its own, and its controls are never
-    // painted twice for a look.
+    // frames, with no change that the key holds. For a control the style
+    // draws, a painting is proven before it is trusted: the first time a look
+    // comes back it is painted anew and set against the kept painting, which
+    // may have been taken in the middle of an animation. So is a repaint of
+    // an unchanged look that nothing reaching the control asked for, as a
+    // frame of an animation is. Once they differ, the control is painted anew
+    // every time, until its style, palette, font or size changes. Under a
+    // style that animates nothing a look is painted twice at most.
     void followStyleAnimations() { followsStyle_ = true; }
 
     // Something that may change the control's state reached it (input,
@@ -100,16 +101,19 @@ public:
         const Look look(widget.palette().currentColorGroup(), key);
         auto found = paintings_.find(look);
         if (found == paintings_.end()) {
-            found = paintings_.insert(look, painted(widget, placement, paint));
-        } else if (followsStyle_ && look == last_ && !answersStateEvent
-            && painted(widget, placement, paint) != *found) {
-            animated_ = true;
-            paintings_.clear();
-            paintFresh(widget, onWidget, paint);
-            return;
+            found = paintings_.insert(look, {painted(widget, placement, paint), !followsStyle_});
+        } else if (followsStyle_ && (!found->proven || (look == last_ && !answersStateEvent))) {
+            QImage fresh = painted(widget, placement, paint);
+            if (fresh != found->image) {
+                animated_ = true;
+                paintings_.clear();
+                onWidget.drawImage(-placement.offset / placement.ratio, fresh);
+                return;
+            }
+            found->proven = true;
         }
         last_ = look;
-        onWidget.drawImage(-placement.offset / placement.ratio, *found);
+        onWidget.drawImage(-placement.offset / placement.ratio, found->image);
     }
 
     void clear()
@@ -159,7 +163,13 @@ private:
         return image.copy();
     }
 
-    QHash<Look, QImage> paintings_;
+    struct Painting {
+        QImage image;
+        // Painted again later, by a style that may animate, and found the same.
+        bool proven = false;
+    };
+
+    QHash<Look, Painting> paintings_;
     DevicePlacement placement_;
     std::optional<Look> last_;
     bool followsStyle_ = false;
