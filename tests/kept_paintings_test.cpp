@@ -16,6 +16,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include <functional>
 #include <memory>
@@ -125,6 +126,15 @@ public:
         if (frame > 0 && option->state.testFlag(State_MouseOver))
             painter->fillRect(
                 QRect(option->rect.topLeft() + QPoint(4, 4), QSize(6, 6)), QColor::fromHsv(frame * 40, 255, 255));
+    }
+
+    // Runs an animation of the style's own, as the styles that animate with
+    // the toolkit's animations do while a hover fades in.
+    void startAnimation()
+    {
+        auto* animation = new QVariantAnimation(this);
+        animation->setDuration(60000);
+        animation->start(QAbstractAnimation::DeleteWhenStopped);
     }
 
     mutable int buttonsDrawn = 0;
@@ -275,6 +285,34 @@ private slots:
         style->frame = 1;
         QTest::mouseMove(&start);
         QTest::qWait(20);
+        style->frame = 2;
+        QTest::mouseMove(&fine);
+        QTest::qWait(20);
+        QTest::mouseMove(&start);
+        QTest::qWait(20);
+        QVERIFY(onScreen(running.form).copy(box) == shown(running.form, false).copy(box));
+    }
+
+    // While a style runs an animation, what it paints is never kept: a
+    // painting proven at once, before the next frame, would be shown after
+    // the animation went on.
+    void nothingIsKeptWhileTheStyleRunsAnAnimation_data() { addBuildRows(); }
+    void nothingIsKeptWhileTheStyleRunsAnAnimation()
+    {
+        QFETCH(const Layout*, layout);
+        auto* style = new AnimatingStyle;
+        QApplication::setStyle(style);
+        RunningForm running(*layout);
+        QVERIFY(running.waitUntilActive());
+        QWidget& start = running.form.control(names::startButton);
+        QWidget& fine = running.form.control(names::fineButton);
+        const QRect box = start.geometry();
+
+        style->startAnimation();
+        style->frame = 1;
+        QTest::mouseMove(&start);
+        QTest::qWait(20);
+        shown(running.form, true);
         style->frame = 2;
         QTest::mouseMove(&fine);
         QTest::qWait(20);

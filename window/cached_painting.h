@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAbstractAnimation>
 #include <QColor>
 #include <QEvent>
 #include <QHash>
@@ -12,10 +13,12 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
+#include <QStyle>
 #include <QTransform>
 #include <QWidget>
 #include <QtMath>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -68,13 +71,14 @@ inline bool& paintingsAreKept()
 template <typename Key> class CachedPaintings {
 public:
     // A style may animate what it draws, a hover fading in over several
-    // frames, with no change that the key holds. For a control the style
-    // draws, a painting is proven before it is trusted: the first time a look
-    // comes back it is painted anew and set against the kept painting, which
-    // may have been taken in the middle of an animation. So is a repaint of
-    // an unchanged look that nothing reaching the control asked for, as a
-    // frame of an animation is. Once they differ, the control is painted anew
-    // every time, until its style, palette, font or size changes. Under a
+    // frames, with no change that the key holds. A control the style draws is
+    // painted anew every time, until its style, palette, font or size
+    // changes, once the style is seen animating: an animation of the style's
+    // runs as it paints, or a painting taken earlier differs from a fresh
+    // one. A painting is proven so before it is trusted, the first time its
+    // look comes back, as it may have been taken in the middle of an
+    // animation; and so is a repaint of an unchanged look that nothing
+    // reaching the control asked for, as a frame of an animation is. Under a
     // style that animates nothing a look is painted twice at most.
     void followStyleAnimations() { followsStyle_ = true; }
 
@@ -88,6 +92,10 @@ public:
     {
         const bool answersStateEvent = std::exchange(stateEvent_, false);
         QPainter onWidget(&widget);
+        if (followsStyle_ && !animated_ && styleAnimates(widget)) {
+            animated_ = true;
+            paintings_.clear();
+        }
         if (animated_ || !paintingsAreKept()) {
             paintFresh(widget, onWidget, paint);
             return;
@@ -125,6 +133,18 @@ public:
 
 private:
     using Look = std::pair<QPalette::ColorGroup, Key>;
+
+    // The styles that animate with the toolkit's animations own them, or
+    // the widget does; one that runs now, for this control or another, is
+    // seen as the style paints.
+    static bool styleAnimates(const QWidget& widget)
+    {
+        const auto runsOne = [](const QObject* owner) {
+            return std::ranges::any_of(owner->findChildren<QAbstractAnimation*>(),
+                [](const QAbstractAnimation* animation) { return animation->state() == QAbstractAnimation::Running; });
+        };
+        return runsOne(widget.style()) || runsOne(&widget);
+    }
 
     // Kept or fresh, a painting stands on the window's background.
     static QColor ground(const QWidget& widget)
