@@ -3,71 +3,27 @@
 
 #include "desktop/outer_size_keeper.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QByteArray>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
-#include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
-#include <cstdlib>
-#include <xcb/xcb.h>
-
 namespace karvell {
 namespace {
 
-// The atom that names the frame's extents on an X display, or 0 where the
-// program is no X client.
-xcb_atom_t frameExtentsAtom()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
-    if (connection == nullptr)
-        return 0;
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    xcb_intern_atom_reply_t* reply
-        = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t atom = reply == nullptr ? 0 : reply->atom;
-    free(reply);
-    return atom;
-}
-
-class OuterSizeKeeper final : public QObject, public QAbstractNativeEventFilter {
+class OuterSizeKeeper final : public QObject {
 public:
     OuterSizeKeeper(QWidget& window, QSize outerSize, bool fixedSize)
         : QObject(&window)
         , window_(window)
         , outerSize_(outerSize)
         , fixedSize_(fixedSize)
-        , frameExtents_(frameExtentsAtom())
     {
         setClientSize(outerSize);
         window.installEventFilter(this);
-        if (frameExtents_ != 0)
-            QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-
-    // An X window manager sets the frame's extents in a property of the
-    // window, and may do so after the window's last move or resize; the
-    // toolkit reads them anew then, but tells the widget nothing. So the
-    // window is fitted once the toolkit has seen the change.
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
-    {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
-        const QWindow* handle = window_.windowHandle();
-        if (change->atom == frameExtents_ && handle != nullptr && change->window == handle->winId())
-            QMetaObject::invokeMethod(this, &OuterSizeKeeper::fitToFrame, Qt::QueuedConnection);
-        return false;
     }
 
 protected:
@@ -122,7 +78,6 @@ private:
             window_.removeEventFilter(this);
             if (watchedHandle_ != nullptr)
                 watchedHandle_->removeEventFilter(this);
-            QCoreApplication::instance()->removeNativeEventFilter(this);
         }
     }
 
@@ -137,7 +92,6 @@ private:
     QWidget& window_;
     QSize outerSize_;
     bool fixedSize_;
-    xcb_atom_t frameExtents_;
     QMargins fittedFrame_;
     QPointer<QWindow> watchedHandle_;
 };
