@@ -269,11 +269,23 @@ private slots:
     }
 
     // A look painted while the style animated, and left before the animation
-    // ended, is not what the button shows when the look comes back.
-    void aLookPaintedInTheMiddleOfAnAnimationIsNotShownLater_data() { addBuildRows(); }
+    // ended, is not what the button shows when the look comes back: neither
+    // when the painting waited to be proven until then, nor when the style
+    // ran one of the toolkit's animations and a repaint proved the painting
+    // at once, before the next frame.
+    void aLookPaintedInTheMiddleOfAnAnimationIsNotShownLater_data()
+    {
+        addBuildColumn();
+        QTest::addColumn<bool>("animationRuns");
+        for (const Build& build : builds()) {
+            QTest::addRow("%s left", build.name) << build.layout << false;
+            QTest::addRow("%s proven at once, an animation running", build.name) << build.layout << true;
+        }
+    }
     void aLookPaintedInTheMiddleOfAnAnimationIsNotShownLater()
     {
         QFETCH(const Layout*, layout);
+        QFETCH(bool, animationRuns);
         auto* style = new AnimatingStyle;
         QApplication::setStyle(style);
         RunningForm running(*layout);
@@ -282,37 +294,13 @@ private slots:
         QWidget& fine = running.form.control(names::fineButton);
         const QRect box = start.geometry();
 
+        if (animationRuns)
+            style->startAnimation();
         style->frame = 1;
         QTest::mouseMove(&start);
         QTest::qWait(20);
-        style->frame = 2;
-        QTest::mouseMove(&fine);
-        QTest::qWait(20);
-        QTest::mouseMove(&start);
-        QTest::qWait(20);
-        QVERIFY(onScreen(running.form).copy(box) == shown(running.form, false).copy(box));
-    }
-
-    // While a style runs an animation, what it paints is never kept: a
-    // painting proven at once, before the next frame, would be shown after
-    // the animation went on.
-    void nothingIsKeptWhileTheStyleRunsAnAnimation_data() { addBuildRows(); }
-    void nothingIsKeptWhileTheStyleRunsAnAnimation()
-    {
-        QFETCH(const Layout*, layout);
-        auto* style = new AnimatingStyle;
-        QApplication::setStyle(style);
-        RunningForm running(*layout);
-        QVERIFY(running.waitUntilActive());
-        QWidget& start = running.form.control(names::startButton);
-        QWidget& fine = running.form.control(names::fineButton);
-        const QRect box = start.geometry();
-
-        style->startAnimation();
-        style->frame = 1;
-        QTest::mouseMove(&start);
-        QTest::qWait(20);
-        shown(running.form, true);
+        if (animationRuns)
+            shown(running.form, true);
         style->frame = 2;
         QTest::mouseMove(&fine);
         QTest::qWait(20);
