@@ -3,27 +3,118 @@
 
 #include "desktop/outer_size_keeper.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QMetaObject>
 #include <QObject>
+#include <QPoint>
+#include <QPointF>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
 
 namespace karvell {
 namespace {
 
-class OuterSizeKeeper final : public QObject {
+// A reply of the X server's, freed with its owner.
+template <typename Reply> std::unique_ptr<Reply, void (*)(void*)> owned(Reply* reply)
+{
+    return {reply, &free};
+}
+
+xcb_connection_t* xConnection()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr ? nullptr : x11->connection();
+}
+
+// The atom that names the frame's extents on an X display, or 0 where the
+// program is no X client.
+xcb_atom_t frameExtentsAtom()
+{
+    xcb_connection_t* connection = xConnection();
+    if (connection == nullptr)
+        return 0;
+    static constexpr char name[] = "_NET_FRAME_EXTENTS";
+    const auto reply
+        = owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
+    return reply == nullptr ? 0 : reply->atom;
+}
+
+// Where the X server has the window's client area now, on its root, in
+// device pixels; nothing if the server cannot say.
+std::optional<QPoint> serverPlace(xcb_connection_t* connection, xcb_window_t window)
+{
+    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (geometry == nullptr)
+        return std::nullopt;
+    const auto place = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0), nullptr));
+    if (place == nullptr)
+        return std::nullopt;
+    return QPoint(place->dst_x, place->dst_y);
+}
+
+// Whether the toolkit has taken in where the window manager put the window:
+// its own record of the place, in device pixels, is where the server has it.
+// The toolkit keeps a scaled window's place in its own pixels, rounded, so
+// the two may differ by up to one of those.
+bool toolkitKnowsPlace(const QWindow& handle, xcb_connection_t* connection)
+{
+    const std::optional<QPoint> server = serverPlace(connection, static_cast<xcb_window_t>(handle.winId()));
+    const QScreen* screen = handle.screen();
+    if (!server || screen == nullptr)
+        return false;
+    const qreal ratio = handle.devicePixelRatio();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPointF recorded = QPointF(origin) + QPointF(handle.position() - origin) * ratio;
+    const QPointF off = recorded - QPointF(*server);
+    return std::abs(off.x()) <= std::ceil(ratio) && std::abs(off.y()) <= std::ceil(ratio);
+}
+
+class OuterSizeKeeper final : public QObject, public QAbstractNativeEventFilter {
 public:
     OuterSizeKeeper(QWidget& window, QSize outerSize, bool fixedSize)
         : QObject(&window)
         , window_(window)
         , outerSize_(outerSize)
         , fixedSize_(fixedSize)
+        , frameExtents_(frameExtentsAtom())
     {
         setClientSize(outerSize);
         window.installEventFilter(this);
+        if (frameExtents_ != 0)
+            QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    // An X window manager sets the frame's extents in a property of the
+    // window, and may do so after the window's last move or resize (Weston's
+    // does under load); the toolkit reads them anew then, but tells the
+    // widget nothing. So a change of the property fits the window too, once
+    // the toolkit has seen it.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_PROPERTY_NOTIFY)
+            return false;
+        const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+        const QWindow* handle = window_.windowHandle();
+        if (change->atom == frameExtents_ && handle != nullptr && change->window == handle->winId())
+            QMetaObject::invokeMethod(this, &OuterSizeKeeper::fitToLateFrame, Qt::QueuedConnection);
+        return false;
     }
 
 protected:
@@ -63,6 +154,19 @@ private:
         }
     }
 
+    // Most managers tell the extents as they take the window in, before the
+    // toolkit has heard where they put it: a resize then would send the old
+    // place along with the new size and move the window by its frame. The
+    // place comes with a Move, which fits the window in its turn; so here the
+    // window is fitted only where the server's place and the toolkit's agree.
+    void fitToLateFrame()
+    {
+        const QWindow* handle = window_.windowHandle();
+        xcb_connection_t* connection = xConnection();
+        if (handle != nullptr && connection != nullptr && toolkitKnowsPlace(*handle, connection))
+            fitToFrame();
+    }
+
     void fitToFrame()
     {
         const QWindow* handle = window_.windowHandle();
@@ -78,6 +182,8 @@ private:
             window_.removeEventFilter(this);
             if (watchedHandle_ != nullptr)
                 watchedHandle_->removeEventFilter(this);
+            if (frameExtents_ != 0)
+                QCoreApplication::instance()->removeNativeEventFilter(this);
         }
     }
 
@@ -92,6 +198,7 @@ private:
     QWidget& window_;
     QSize outerSize_;
     bool fixedSize_;
+    xcb_atom_t frameExtents_;
     QMargins fittedFrame_;
     QPointer<QWindow> watchedHandle_;
 };
