@@ -3,6 +3,8 @@
 
 #include "desktop/outer_size_keeper.h"
 
+#include "desktop/x11_window_place.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -11,77 +13,15 @@
 #include <QMargins>
 #include <QMetaObject>
 #include <QObject>
-#include <QPoint>
-#include <QPointF>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
-#include <cmath>
-#include <cstdlib>
-#include <memory>
-#include <optional>
+// The toolkit's X events come as XCB's; only their shapes are read here.
 #include <xcb/xcb.h>
 
 namespace karvell {
 namespace {
-
-// A reply of the X server's, freed with its owner.
-template <typename Reply> std::unique_ptr<Reply, void (*)(void*)> owned(Reply* reply)
-{
-    return {reply, &free};
-}
-
-xcb_connection_t* xConnection()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->connection();
-}
-
-// The atom that names the frame's extents on an X display, or 0 where the
-// program is no X client.
-xcb_atom_t frameExtentsAtom()
-{
-    xcb_connection_t* connection = xConnection();
-    if (connection == nullptr)
-        return 0;
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const auto reply
-        = owned(xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr));
-    return reply == nullptr ? 0 : reply->atom;
-}
-
-// Where the X server has the window's client area now, on its root, in
-// device pixels; nothing if the server cannot say.
-std::optional<QPoint> serverPlace(xcb_connection_t* connection, xcb_window_t window)
-{
-    const auto geometry = owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    if (geometry == nullptr)
-        return std::nullopt;
-    const auto place = owned(xcb_translate_coordinates_reply(
-        connection, xcb_translate_coordinates(connection, window, geometry->root, 0, 0), nullptr));
-    if (place == nullptr)
-        return std::nullopt;
-    return QPoint(place->dst_x, place->dst_y);
-}
-
-// Whether the toolkit has taken in where the window manager put the window:
-// its own record of the place, in device pixels, is where the server has it.
-// The toolkit keeps a scaled window's place in its own pixels, rounded, so
-// the two may differ by up to one of those.
-bool toolkitKnowsPlace(const QWindow& handle, xcb_connection_t* connection)
-{
-    const std::optional<QPoint> server = serverPlace(connection, static_cast<xcb_window_t>(handle.winId()));
-    const QScreen* screen = handle.screen();
-    if (!server || screen == nullptr)
-        return false;
-    const qreal ratio = handle.devicePixelRatio();
-    const QPoint origin = screen->geometry().topLeft();
-    const QPointF recorded = QPointF(origin) + QPointF(handle.position() - origin) * ratio;
-    const QPointF off = recorded - QPointF(*server);
-    return std::abs(off.x()) <= std::ceil(ratio) && std::abs(off.y()) <= std::ceil(ratio);
-}
 
 class OuterSizeKeeper final : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -162,8 +102,7 @@ private:
     void fitToLateFrame()
     {
         const QWindow* handle = window_.windowHandle();
-        xcb_connection_t* connection = xConnection();
-        if (handle != nullptr && connection != nullptr && toolkitKnowsPlace(*handle, connection))
+        if (handle != nullptr && toolkitKnowsPlace(*handle))
             fitToFrame();
     }
 
