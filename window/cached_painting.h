@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractAnimation>
+#include <QByteArray>
 #include <QColor>
 #include <QEvent>
 #include <QHash>
@@ -79,7 +80,8 @@ public:
     // look comes back, as it may have been taken in the middle of an
     // animation; and so is a repaint of an unchanged look that nothing
     // reaching the control asked for, as a frame of an animation is. Under a
-    // style that animates nothing a look is painted twice at most.
+    // style that animates nothing a look is painted twice at most, and once
+    // under the toolkit's own styles.
     void followStyleAnimations() { followsStyle_ = true; }
 
     // Something that may change the control's state reached it (input,
@@ -110,7 +112,8 @@ public:
         auto found = paintings_.find(look);
         if (found == paintings_.end()) {
             found = paintings_.insert(look, {painted(widget, placement, paint), !followsStyle_});
-        } else if (followsStyle_ && (!found->proven || (look == last_ && !answersStateEvent))) {
+        } else if (followsStyle_ && !animatesOnlyInSight(widget)
+            && (!found->proven || (look == last_ && !answersStateEvent))) {
             QImage fresh = painted(widget, placement, paint);
             if (fresh != found->image) {
                 animated_ = true;
@@ -144,6 +147,15 @@ private:
                 [](const QAbstractAnimation* animation) { return animation->state() == QAbstractAnimation::Running; });
         };
         return runsOne(widget.style()) || runsOne(&widget);
+    }
+
+    // The toolkit's own styles animate only with the toolkit's animations,
+    // which styleAnimates sees as they run: under them a kept painting needs
+    // no fresh one to prove it.
+    static bool animatesOnlyInSight(const QWidget& widget)
+    {
+        const char* const style = widget.style()->metaObject()->className();
+        return qstrcmp(style, "QFusionStyle") == 0 || qstrcmp(style, "QWindowsStyle") == 0;
     }
 
     // Kept or fresh, a painting stands on the window's background.
