@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QImage>
 #include <QPalette>
 #include <QProxyStyle>
@@ -181,11 +182,14 @@ private slots:
         QApplication::setStyle(QStyleFactory::create(style));
         if (dark)
             QApplication::setPalette(darkPalette());
-        RunningForm running(*layout, {7, 1, 2, 3, 4, 5, 6, 6, 6});
+        RunningForm running(*layout, {7, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6, 6});
         QVERIFY(running.waitUntilActive());
         QWidget& start = running.form.control(names::startButton);
         QWidget& fine = running.form.control(names::fineButton);
+        QWidget& middleReel = running.form.control(names::middleReel);
         OtherWindow other;
+        QFont otherFont = middleReel.font();
+        otherFont.setItalic(true);
 
         const std::vector<std::pair<const char*, std::function<void()>>> steps{
             {"opened, START focused", [] {}},
@@ -194,6 +198,12 @@ private slots:
             {"released: a win", [&] { QTest::mouseRelease(&start, Qt::LeftButton); }},
             {"a loss", [&] { running.clickStart(); }},
             {"another loss by key", [&] { QTest::keyClick(&start, Qt::Key_Return); }},
+            // The reels keep one set of paintings while they paint alike.
+            {"the same digits, the middle reel in another font",
+                [&] {
+                    middleReel.setFont(otherFont);
+                    running.clickStart();
+                }},
             {"FINE focused", [&] { QTest::keyClick(&start, Qt::Key_Tab); }},
             {"pointer on FINE", [&] { QTest::mouseMove(&fine); }},
             {"window inactive", [&] { other.activate(); }},

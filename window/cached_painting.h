@@ -20,6 +20,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -68,7 +69,7 @@ inline bool& paintingsAreKept()
 // between looks and cleared when anything else painted with changes.
 // A painting covers every device pixel the widget touches, so that a
 // fractional ratio leaves no edge row unpainted, and is dropped when the
-// placement on the device changes.
+// size or the placement on the device changes.
 template <typename Key> class CachedPaintings {
 public:
     // A style may animate what it draws, a hover fading in over several
@@ -96,28 +97,31 @@ public:
         QPainter onWidget(&widget);
         if (followsStyle_ && !animated_ && styleAnimates(widget)) {
             animated_ = true;
-            paintings_.clear();
+            forgetPaintings();
         }
         if (animated_ || !paintingsAreKept()) {
             paintFresh(widget, onWidget, paint);
             return;
         }
         const DevicePlacement placement = devicePlacement(onWidget.deviceTransform(), widget.size());
-        if (placement != placement_) {
-            paintings_.clear();
-            placement_ = placement;
+        if (placement != kept_->placement || widget.size() != kept_->size) {
+            if (!kept_->paintings.isEmpty())
+                forgetPaintings();
+            kept_->placement = placement;
+            kept_->size = widget.size();
         }
         // The palette's colours depend on whether the window is active.
         const Look look(widget.palette().currentColorGroup(), key);
-        auto found = paintings_.find(look);
-        if (found == paintings_.end()) {
-            found = paintings_.insert(look, {painted(widget, placement, paint), !followsStyle_});
+        auto& paintings = kept_->paintings;
+        auto found = paintings.find(look);
+        if (found == paintings.end()) {
+            found = paintings.insert(look, {painted(widget, placement, paint), !followsStyle_});
         } else if (followsStyle_ && !animatesOnlyInSight(widget)
             && (!found->proven || (look == last_ && !answersStateEvent))) {
             QImage fresh = painted(widget, placement, paint);
             if (fresh != found->image) {
                 animated_ = true;
-                paintings_.clear();
+                forgetPaintings();
                 onWidget.drawImage(-placement.offset / placement.ratio, fresh);
                 return;
             }
@@ -127,9 +131,14 @@ public:
         onWidget.drawImage(-placement.offset / placement.ratio, found->image);
     }
 
+    // Controls that paint alike, each look as the other does, keep one set
+    // of paintings, until something that every painting depends on changes
+    // for one of them, or one lands on the device's pixels differently.
+    void shareWith(CachedPaintings& other) { kept_ = other.kept_; }
+
     void clear()
     {
-        paintings_.clear();
+        forgetPaintings();
         animated_ = false;
         last_.reset();
     }
@@ -201,8 +210,23 @@ private:
         bool proven = false;
     };
 
-    QHash<Look, Painting> paintings_;
-    DevicePlacement placement_;
+    struct KeptPaintings {
+        QHash<Look, Painting> paintings;
+        DevicePlacement placement;
+        QSize size;
+    };
+
+    // Shared, the paintings stay with the other controls, and this one
+    // starts a set of its own.
+    void forgetPaintings()
+    {
+        if (kept_.use_count() > 1)
+            kept_ = std::make_shared<KeptPaintings>();
+        else
+            kept_->paintings.clear();
+    }
+
+    std::shared_ptr<KeptPaintings> kept_ = std::make_shared<KeptPaintings>();
     std::optional<Look> last_;
     bool followsStyle_ = false;
     bool stateEvent_ = false;
@@ -241,7 +265,6 @@ inline bool changesEveryPainting(const QEvent* event)
     case QEvent::FontChange:
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
-    case QEvent::Resize:
     case QEvent::ParentChange:
         return true;
     default:

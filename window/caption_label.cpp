@@ -65,6 +65,17 @@ void CaptionLabel::paintEvent(QPaintEvent*)
     });
 }
 
+bool CaptionLabel::paintsAlike(const CaptionLabel& other) const
+{
+    // All that paintEvent reads, but the caption.
+    return size() == other.size() && window() == other.window() && style() == other.style() && font() == other.font()
+        && palette() == other.palette() && backgroundRole() == other.backgroundRole()
+        && foregroundRole() == other.foregroundRole() && autoFillBackground() == other.autoFillBackground()
+        && frameStyle() == other.frameStyle() && lineWidth() == other.lineWidth()
+        && midLineWidth() == other.midLineWidth() && contentsRect() == other.contentsRect()
+        && alignment() == other.alignment();
+}
+
 QTextOption CaptionLabel::captionOption() const
 {
     QTextOption option(alignment());

@@ -25,6 +25,12 @@ public:
     // and the reels are named for their places.
     void setCaption(const QString& caption);
 
+    // Whether the other label paints every caption as this one does.
+    bool paintsAlike(const CaptionLabel& other) const;
+
+    // Keeps one set of paintings with the other label, which paints alike.
+    void sharePaintingsWith(CaptionLabel& other) { paintings_.shareWith(other.paintings_); }
+
     // Where the caption's character at offset stands in the label, as painted;
     // empty past the caption's end.
     QRectF characterBox(int offset) const;

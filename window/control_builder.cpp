@@ -88,19 +88,35 @@ void requireOpaquePaintingHolds(std::span<const ControlRecord> records, const QW
         throw std::logic_error("the window's background is not one plain colour");
 }
 
+// The reels differ only in their places and digits: each digit is painted
+// once for all three.
+void sharePaintingsOfAlikeLabels(std::span<CaptionLabel* const> labels)
+{
+    for (auto label = labels.begin(); label != labels.end(); ++label) {
+        const auto alike = std::find_if(
+            labels.begin(), label, [&](const CaptionLabel* earlier) { return earlier->paintsAlike(**label); });
+        if (alike != label)
+            (*label)->sharePaintingsWith(**alike);
+    }
+}
+
 } // namespace
 
 void buildControls(std::span<const ControlRecord> records, QWidget& window)
 {
     requireOpaquePaintingHolds(records, window);
     std::vector<std::pair<int, QWidget*>> focusable;
+    std::vector<CaptionLabel*> labels;
     for (const ControlRecord& record : records) {
         QWidget* widget = makeWidget(record, window);
         applyRecord(record, *widget);
         if (record.focusOrder && widget->focusPolicy() != Qt::NoFocus)
             focusable.emplace_back(*record.focusOrder, widget);
+        if (auto* label = qobject_cast<CaptionLabel*>(widget))
+            labels.push_back(label);
     }
     chainFocus(std::move(focusable));
+    sharePaintingsOfAlikeLabels(labels);
 }
 
 } // namespace karvell
