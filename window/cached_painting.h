@@ -185,11 +185,20 @@ private:
     {
         // Opaque pixels of the kind the window's own are, so that a copy is a
         // plain copy of rows.
-        QImage image(placement.size, QImage::Format_RGB32);
-        image.setDevicePixelRatio(placement.ratio);
-        image.fill(ground(widget));
+        constexpr QImage::Format format = QImage::Format_RGB32;
+        const int width = placement.size.width();
+        const int height = placement.size.height();
+        const qsizetype bytesPerLine = qsizetype(width) * 4;
+        // An image keeps the engine that painted it, with that engine's
+        // buffers, for as long as it lives. The pixels outlive the image they
+        // are painted on, and the image kept holds them with no engine, at no
+        // cost of a copy.
+        auto rows = std::make_unique_for_overwrite<uchar[]>(std::max<qsizetype>(1, bytesPerLine * height));
         {
-            QPainter painter(&image);
+            QImage canvas(rows.get(), width, height, bytesPerLine, format);
+            canvas.setDevicePixelRatio(placement.ratio);
+            canvas.fill(ground(widget));
+            QPainter painter(&canvas);
             painter.translate(placement.offset / placement.ratio);
             // As a painter on the widget itself starts: its font, its
             // foreground for the pen, its background for the background, and
@@ -199,9 +208,12 @@ private:
             painter.setBackground(widget.palette().brush(widget.backgroundRole()));
             paint(painter);
         }
-        // An image keeps the engine that painted it, with that engine's
-        // buffers, for as long as it lives; the copy kept has none.
-        return image.copy();
+        uchar* const pixels = rows.release();
+        QImage kept(
+            pixels, width, height, bytesPerLine, format, [](void* owned) { delete[] static_cast<uchar*>(owned); },
+            pixels);
+        kept.setDevicePixelRatio(placement.ratio);
+        return kept;
     }
 
     struct Painting {
