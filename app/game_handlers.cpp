@@ -10,6 +10,7 @@
 #include "window/form_spin_view.h"
 #include "window/spoken_outcome.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
 
@@ -19,10 +20,14 @@ namespace karvell {
 namespace {
 
 // Ends the program at once with status 0: the window goes, and no click still
-// queued behind the one that ended it reaches a handler.
+// queued behind the one that ended it reaches a handler. The focus stays where
+// it is: on Wayland the toolkit answers a move of the focus by asking the
+// compositor for an activation token, which a window gone the moment after
+// never uses, and GNOME Shell shows its busy cursor while it waits for one.
 void endProgram(Form& form)
 {
-    form.setEnabled(false);
+    for (auto* button : form.findChildren<QAbstractButton*>())
+        button->blockSignals(true);
     form.hide();
     QCoreApplication::exit(0);
 }

@@ -12,6 +12,7 @@
 #include "desktop/key_repeat.h"
 #include "desktop/screen_reader_bridge.h"
 #include "desktop/system_bell.h"
+#include "desktop/x11_desktop_entry.h"
 #include "game/clock_digit_source.h"
 #include "window/accessibility.h"
 #include "window/form.h"
@@ -118,6 +119,7 @@ int runGame(int argc, char* argv[], const Layout& layout, std::string_view deskt
     ClockDigitSource digits;
     SystemBell bell;
     Form form(layout);
+    nameDesktopEntryOnX11(form);
     bindGameHandlers(form, digits, bell);
     form.loadAndShow();
     startGuard.release();

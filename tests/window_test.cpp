@@ -355,6 +355,10 @@ private slots:
         });
         QCOMPARE(status, 0);
         QVERIFY(!running.form.isVisible());
+        // A move of the focus as the window goes would leave a Wayland
+        // compositor waiting for an activation that never comes.
+        if (way != "close")
+            QCOMPARE(running.form.focusWidget(), &fine);
     }
 
     void clicksQueuedBehindFineReachNoHandler()

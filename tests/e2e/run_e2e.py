@@ -12,7 +12,7 @@ bells. Prints one line per check, and one per entry of the manager's policy
 that stands in for a check; on failure keeps screenshots and logs and says
 where.
 
-    run_e2e.py NAME PROGRAM --probe XPROBE --layouts LAYOUTS_JSON [--wm MANAGER] [--scratch DIR]
+    run_e2e.py NAME PROGRAM --probe XPROBE --layouts LAYOUTS_JSON --app-id ID [--wm MANAGER] [--scratch DIR]
 """
 
 import argparse
@@ -147,6 +147,13 @@ def check_window(report, game):
     session, window, layout = game.session, game.window, game.layout
     title = " ".join(session.ask(f"title {window}"))
     report.check('title is "Form1"', title == "Form1", f'"{title}"')
+    # KWin finds a window's desktop entry by the first, GNOME Shell by the
+    # second; without them KWin shows the generic X icon for gorvanta.
+    named = {prop: " ".join(session.ask(f"text {window} {prop}"))
+             for prop in ("_KDE_NET_WM_DESKTOP_FILE", "_GTK_APPLICATION_ID")}
+    report.check(f"the window names its desktop entry {game.app_id} to the shells",
+                 all(entry == game.app_id for entry in named.values()),
+                 ", ".join(f'{prop} "{entry}"' for prop, entry in named.items()))
     frame = game.refresh()
     client = game.client
     report.check_or_record(FRAME_EXTENTS, "the manager sets _NET_FRAME_EXTENTS", game.extents_set,
@@ -482,7 +489,7 @@ def run(args, layout, report, scratch):
             game = None
             try:
                 env = environment(session.env) if environment else None
-                game = Game(session, args.program, layout, env=env)
+                game = Game(session, args.program, layout, env=env, app_id=args.app_id)
                 scenario(report, game)
             except (ProbeError, OSError, ValueError) as error:
                 report.check(f"{scenario.__name__.replace('_', ' ')} runs to its end", False, str(error))
@@ -499,6 +506,7 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--probe", required=True, help="the X probe")
     parser.add_argument("--layouts", required=True, help="the layout tables as the build wrote them")
+    parser.add_argument("--app-id", required=True, help="the program's desktop entry, without its .desktop")
     parser.add_argument("--wm", choices=sorted(MANAGERS), default=REFERENCE_WM, help="the window manager")
     parser.add_argument("--scratch", default=tempfile.gettempdir(), help="where the run's scratch folder goes")
     args = parser.parse_args()

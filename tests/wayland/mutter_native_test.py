@@ -10,6 +10,9 @@ The program starts and shows its window to the compositor, not to the X
 server; a press of START through the accessibility bus, as a screen reader
 gives it, draws a digit on each reel; and Alt+F4, typed through the
 compositor's own seat, closes the window, which ends the program with status 0.
+Started again, it ends by FINE from the keyboard (Tab, Space) with status 0,
+and leaves no activation token unused, for which GNOME Shell would show its
+busy cursor.
 
 usage: mutter_native_test.py PROGRAM --probe XPROBE
 """
@@ -27,6 +30,7 @@ from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spaw
 from rig.report import SKIPPED, check, summary_keeping_on_failure
 from rig.session_bus import join_session_bus
 from rig.waiting import wait_until
+from rig.wayland_log import unused_activation_tokens
 from rig.window_managers import MANAGERS
 
 DIGITS = set("0123456789")
@@ -39,18 +43,26 @@ def showing(window):
     return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
 
 
-def run(args, runtime, env, seat, probe):
+def start(args, runtime, env, probe, run):
+    """The program started as a native client, its log at runtime/NAME-RUN.log,
+    and its window on the accessibility bus, or None."""
     name = os.path.basename(args.program)
-    game = spawn([args.program], os.path.join(runtime, f"{name}.log"),
-                 env=dict(env, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-    try:
-        window = wait_until(lambda: game_window(name), 30, pump=pump_events)
-        if not check(f"{name} starts: its window is on the accessibility bus", window is not None):
-            return
+    log = os.path.join(runtime, f"{name}-{run}.log")
+    game = spawn([args.program], log, env=dict(env, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                               WAYLAND_DEBUG="client"))
+    window = wait_until(lambda: game_window(name), 30, pump=pump_events)
+    if check(f"{name} starts ({run}): its window is on the accessibility bus", window is not None):
         check("the window shows", bool(wait_until(lambda: showing(window), 5, pump=pump_events)))
         check("it is a native Wayland window: the X server holds no window of the program",
               not probe.ask(f"windows-of {game.pid}"))
+    return game, window, log
 
+
+def spin_and_close(args, runtime, env, seat, probe):
+    game, window, _ = start(args, runtime, env, probe, "alt-f4")
+    try:
+        if window is None:
+            return
         press(window, "START")
         # All three at once: a reading taken as the spin hides the coins may
         # miss a reel for a moment.
@@ -65,6 +77,31 @@ def run(args, runtime, env, seat, probe):
               f"status {status}")
     finally:
         stop(game)
+
+
+def fine_by_keys(args, runtime, env, seat, probe):
+    game, window, log = start(args, runtime, env, probe, "fine")
+    try:
+        if window is None:
+            return
+        # The focus starts on START; once the compositor has handed the
+        # window its keyboard, Tab goes to FINE and Space presses it.
+        wait_until(lambda: "wl_keyboard@" in read(log) and ".enter(" in read(log), 5)
+        for combo in ("Tab", "space"):
+            seat.type(probe.ask_ints(f"keysyms {combo}"))
+        status = ended_with(game, 10)
+        check("FINE by the keyboard on the compositor's seat ends the program with status 0", status == 0,
+              f"status {status}")
+        unused = unused_activation_tokens(read(log))
+        check("ending by FINE leaves the compositor no activation token unused", not unused,
+              f"unused: {', '.join(unused)}" if unused else "")
+    finally:
+        stop(game)
+
+
+def read(path):
+    with open(path, errors="replace") as text:
+        return text.read()
 
 
 def main():
@@ -96,7 +133,8 @@ def main():
         compositor = MutterSession(os.path.join(runtime, "mutter.log"), dict(os.environ), command, manager.env)
         probe = Probe(args.probe, compositor.env, os.path.join(runtime, "probe.log"))
         seat = Seat(compositor.env["DBUS_SESSION_BUS_ADDRESS"])
-        run(args, runtime, compositor.env, seat, probe)
+        spin_and_close(args, runtime, compositor.env, seat, probe)
+        fine_by_keys(args, runtime, compositor.env, seat, probe)
     except (ServerError, OSError, subprocess.SubprocessError, ProbeError) as error:
         check("the Wayland session runs to its end", False, str(error))
     finally:

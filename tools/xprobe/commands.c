@@ -21,6 +21,7 @@
  *   active                      the active window
  *   pointer                     where the pointer is, in root coordinates
  *   title W                     _NET_WM_NAME, else WM_NAME
+ *   text W PROP                 a text property (UTF8_STRING or STRING); empty where unset
  *   geom W                      client x y on the root, width height, frame extents l r t b
  *   frame W                     x y width height and id of the root's child that holds W
  *   size-hints W                min w h, max w h (0 where not set)
@@ -275,6 +276,11 @@ static void runTitle(struct Probe* p, char** a)
     answerTitle(p, parseWindow(p, a[0]));
 }
 
+static void runText(struct Probe* p, char** a)
+{
+    answerText(p, parseWindow(p, a[0]), a[1]);
+}
+
 static void runGeom(struct Probe* p, char** a)
 {
     answerGeometry(p, parseWindow(p, a[0]));
@@ -473,6 +479,7 @@ static const struct Command {
     {"active", 0, 0, runActive},
     {"pointer", 0, 0, runPointer},
     {"title", 1, 0, runTitle},
+    {"text", 2, 0, runText},
     {"geom", 1, 0, runGeom},
     {"frame", 1, 0, runFrame},
     {"size-hints", 1, 0, runSizeHints},

@@ -154,6 +154,16 @@ void answerTitle(struct Probe* probe, Window window)
         XFree(text);
 }
 
+void answerText(struct Probe* probe, Window window, const char* name)
+{
+    int format;
+    unsigned long count;
+    char* text = (char*)property(probe, window, name, AnyPropertyType, &format, &count);
+    reply("ok %.*s", text && format == 8 ? (int)count : 0, text ? text : "");
+    if (text)
+        XFree(text);
+}
+
 void answerGeometry(struct Probe* probe, Window window)
 {
     XWindowAttributes attributes;

@@ -24,6 +24,7 @@ int frameExtents(struct Probe* probe, Window window, long extents[4]);
 void listClients(struct Probe* probe);
 void listViewable(struct Probe* probe);
 void answerTitle(struct Probe* probe, Window window);
+void answerText(struct Probe* probe, Window window, const char* name);
 void answerGeometry(struct Probe* probe, Window window);
 void answerFrame(struct Probe* probe, Window window);
 void answerSizeHints(struct Probe* probe, Window window);

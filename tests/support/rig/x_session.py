@@ -229,9 +229,11 @@ class Session:
 class Game:
     """One running program, seen through the X server."""
 
-    def __init__(self, session, path, layout, env=None):
+    def __init__(self, session, path, layout, env=None, app_id=None):
+        """app_id: the program's desktop entry, where a check needs it."""
         self.session = session
         self.layout = layout
+        self.app_id = app_id
         self.process = session.start_program(path, env)
         self.window = session.ask(f"wait-client {self.process.pid} 30000")[0]
         session.ask(f"watch {self.window}")

@@ -1,0 +1,29 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""What a Wayland client asked of its compositor, read from the log that
+WAYLAND_DEBUG=client has libwayland write to the client's standard error."""
+
+import re
+
+REQUEST = re.compile(r"-> xdg_activation_token_v1@(\d+)\.commit\(\)")
+USE = re.compile(r"-> xdg_activation_v1@\d+\.activate\(\"([^\"]*)\"")
+
+
+def unused_activation_tokens(log_text):
+    """The activation tokens (xdg_activation_v1) that the client asked for
+    and never activated a surface with: each is a start that the compositor
+    waits for, which GNOME Shell shows as its busy cursor. A request still
+    unanswered when the client went counts too."""
+    used = set(USE.findall(log_text))
+    unused = []
+    for request in REQUEST.finditer(log_text):
+        # An object's id is free again once its token is done: the answer to
+        # a request is the first one after it.
+        token = request.group(1)
+        answer = re.compile(rf"xdg_activation_token_v1@{token}\.done\(\"([^\"]*)\"\)").search(log_text, request.end())
+        if answer is None:
+            unused.append(f"a request (@{token}) unanswered")
+        elif answer.group(1) not in used:
+            unused.append(answer.group(1))
+    return unused
