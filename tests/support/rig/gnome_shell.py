@@ -1,0 +1,190 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""GNOME Shell as the display server of a Wayland session: its headless
+backend with one virtual monitor and its Xwayland, on the session's bus and
+a system bus of the session's own (the shell asks the system bus for logind
+as it starts, and gives up without one).
+
+What the shell knows of each window is read through its evaluation
+(org.gnome.Shell.Eval), and the screen through its screenshot service; both
+answer only in the shell's unsafe mode, which a small extension of the
+session's own turns on as the shell starts. The scripts it evaluates use
+the names that the shell's own D-Bus module has in scope: Meta, Shell and
+Main. Input goes through Mutter's
+remote desktop session on the shell's bus (rig.mutter.Seat), as for Mutter.
+"""
+
+import glob
+import json
+import os
+import re
+import subprocess
+
+from .mutter import Seat
+from .processes import ServerError, spawn, stop
+from .session_bus import start_session_bus
+from .waiting import wait_until
+from .xvfb import open_x11_socket_folder
+
+START_S = 60
+SOCKET = "karvell-shell"
+EXTENSION = "karvell-test@example.karvell"
+# An extension is a script up to GNOME 44, a module from 45 on.
+EXTENSION_SCRIPT = "function init() { return { enable() { global.context.unsafe_mode = true; }, disable() {} }; }\n"
+EXTENSION_MODULE = "export default class { enable() { global.context.unsafe_mode = true; } disable() {} }\n"
+
+# Each window as the shell sees it: its title, the desktop entry its window
+# tracker ties it to (a made-up "window:N" where it finds none), its client's
+# kind, its frame on the screen, and whether it may be maximised.
+WINDOWS_JS = """
+global.get_window_actors().map(actor => actor.meta_window).map(window => {
+    const frame = window.get_frame_rect();
+    return {title: window.get_title(), pid: window.get_pid(),
+            entry: Shell.WindowTracker.get_default().get_window_app(window)?.get_id() ?? null,
+            x11: window.get_client_type() === Meta.WindowClientType.X11,
+            frame: [frame.x, frame.y, frame.width, frame.height], maximizable: window.can_maximize(),
+            focused: window.has_focus()};
+})
+"""
+STARTS_JS = "Shell.WindowTracker.get_default().get_startup_sequences().map(sequence => sequence.get_id())"
+
+
+def shell_version():
+    """The shell's major version."""
+    output = subprocess.run(["gnome-shell", "--version"], capture_output=True, text=True, check=False).stdout
+    found = re.search(r"(\d+)\.", output)
+    return int(found.group(1)) if found else 0
+
+
+class GnomeShell:
+    @staticmethod
+    def missing():
+        """Why this machine cannot run the shell's headless session, or None."""
+        from .window_managers import offered_options
+
+        needed = ("--wayland", "--headless", "--virtual-monitor", "--wayland-display")
+        lacking = [option for option in needed if option not in offered_options("gnome-shell")]
+        return f"gnome-shell offers no {', '.join(lacking)} here" if lacking else None
+
+    def __init__(self, runtime, env, screen="1280x1024"):
+        """Starts the shell with its folders under runtime, on the session bus
+        that env names; env is then the session's environment for its
+        clients."""
+        self.runtime = runtime
+        self.log = os.path.join(runtime, "gnome-shell.log")
+        self.env = dict(env)
+        self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(runtime, "config"),
+                        XDG_DATA_HOME=os.path.join(runtime, "data"), XDG_CACHE_HOME=os.path.join(runtime, "cache"),
+                        GSETTINGS_BACKEND="keyfile")
+        self._write_settings()
+        self.system_bus = self.process = self.seat = None
+        try:
+            self.system_bus, system_address = start_session_bus(os.path.join(runtime, "system-dbus.log"),
+                                                                env=self.env)
+            self.env["DBUS_SYSTEM_BUS_ADDRESS"] = system_address
+            open_x11_socket_folder()
+            self.process = spawn(["gnome-shell", "--wayland", "--headless", "--virtual-monitor", screen,
+                                  "--wayland-display", SOCKET], self.log, env=self.env)
+            display = wait_until(self._display, START_S, step=0.2)
+            if not display or not wait_until(self._unsafe, START_S, step=0.5):
+                raise ServerError(f"gnome-shell did not come up within {START_S} s; see {self.log}")
+            auth = glob.glob(os.path.join(runtime, ".mutter-Xwaylandauth.*"))
+            self.env.update(DISPLAY=display, WAYLAND_DISPLAY=SOCKET, XDG_SESSION_TYPE="wayland",
+                            XDG_CURRENT_DESKTOP="GNOME")
+            if auth:
+                self.env["XAUTHORITY"] = auth[0]
+            # A session starts in the overview, where no window has the focus.
+            self.evaluate("Main.overview.hide()")
+            self.seat = Seat(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        except BaseException:
+            self.close()
+            raise
+
+    def _write_settings(self):
+        extension = os.path.join(self.env["XDG_DATA_HOME"], "gnome-shell", "extensions", EXTENSION)
+        os.makedirs(extension, exist_ok=True)
+        with open(os.path.join(extension, "metadata.json"), "w") as metadata:
+            json.dump({"uuid": EXTENSION, "name": "Test session", "description": "Turns on the unsafe mode",
+                       "shell-version": [str(version) for version in range(40, 60)]}, metadata)
+        with open(os.path.join(extension, "extension.js"), "w") as script:
+            script.write(EXTENSION_MODULE if shell_version() >= 45 else EXTENSION_SCRIPT)
+        settings = os.path.join(self.env["XDG_CONFIG_HOME"], "glib-2.0", "settings")
+        os.makedirs(settings, exist_ok=True)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            # The welcome tour would open over the programs' windows.
+            keyfile.write(f"[org/gnome/shell]\nenabled-extensions=['{EXTENSION}']\n"
+                          "welcome-dialog-last-shown-version='999'\n")
+
+    def _display(self):
+        if self.process.poll() is not None:
+            raise ServerError(f"gnome-shell ended with status {self.process.returncode}; see {self.log}")
+        with open(self.log, errors="replace") as text:
+            found = re.search(r"Using public X11 display (:\d+)", text.read())
+        return found.group(1) if found else None
+
+    def _unsafe(self):
+        try:
+            return self.evaluate("global.context.unsafe_mode") is True
+        except ServerError:
+            return False
+
+    def _call(self, interface_path, method, signature, *args):
+        from gi.repository import Gio, GLib
+
+        bus = Gio.DBusConnection.new_for_address_sync(
+            self.env["DBUS_SESSION_BUS_ADDRESS"],
+            Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        try:
+            path, interface = interface_path
+            return bus.call_sync("org.gnome.Shell", path, interface, method, GLib.Variant(signature, args), None, 0,
+                                 10000, None).unpack()
+        except GLib.Error as error:
+            raise ServerError(f"gnome-shell: {method}: {error.message}") from error
+        finally:
+            bus.close_sync(None)
+
+    def evaluate(self, script):
+        """The value of a script run inside the shell; the shell hands it over
+        as JSON."""
+        done, result = self._call(("/org/gnome/Shell", "org.gnome.Shell"), "Eval", "(s)", script)
+        if not done:
+            raise ServerError(f"gnome-shell could not evaluate {script.strip()[:60]}...: {result}")
+        return json.loads(result) if result else None
+
+    def windows(self):
+        return self.evaluate(WINDOWS_JS)
+
+    @staticmethod
+    def entry_of(window):
+        entry = window["entry"] or ""
+        return entry[: -len(".desktop")] if entry.endswith(".desktop") else None
+
+    def _act_on(self, window, action):
+        self.evaluate("global.get_window_actors().map(actor => actor.meta_window)"
+                      f".filter(window => window.get_pid() === {int(window['pid'])}).forEach(window => {action})")
+
+    def close_window(self, window):
+        """Closes the window as its title bar's close button does."""
+        self._act_on(window, "window.delete(global.get_current_time())")
+
+    def maximise(self, window):
+        self._act_on(window, "window.maximize(Meta.MaximizeFlags.BOTH)")
+
+    def pending_starts(self):
+        """The starts the shell still waits for (its busy cursor shows while any is)."""
+        return self.evaluate(STARTS_JS)
+
+    def screenshot(self, path, rect):
+        """The screen's rectangle (x, y, width, height) as a PNG at path."""
+        done, _ = self._call(("/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot"), "ScreenshotArea",
+                             "(iiiibs)", *rect, False, path)
+        if not done:
+            raise ServerError(f"gnome-shell took no screenshot of {rect}")
+        return path
+
+    def close(self):
+        if self.seat is not None:
+            self.seat.close()
+        stop(self.process)
+        stop(self.system_bus)

@@ -1,0 +1,39 @@
+# SPDX-FileCopyrightText: Copyright the Karvell authors
+# SPDX-License-Identifier: MIT
+
+"""The desktop shells whose Wayland sessions the suite starts headless, each
+with Xwayland: how each is started is in its own module. Each shell offers
+what it knows of its windows (title, process, desktop entry, frame, focus),
+its screen, its way of closing a window, the starts it waits for (None
+where it keeps no such list) and a seat for input (None where it offers a
+test none).
+
+A shell's policy names, as the end-to-end suite's window managers do
+(window_managers.py), a behaviour that the checks look for and says in
+words what the shell does instead.
+"""
+
+from types import SimpleNamespace
+
+from .gnome_shell import GnomeShell
+
+POLICY_ENTRY = "entry"  # ties the window to its desktop entry
+POLICY_FRAME_SIZE = "frame-size"  # frames the window at the stored outer size
+POLICY_FRAME_PLACE = "frame-place"  # puts the frame at the stored place
+
+SHELLS = {"gnome-shell": GnomeShell}
+
+# Each shell's policy for each way a program meets it.
+POLICY = {
+    "gnome-shell": {
+        "xwayland": {},
+        "native": {
+            POLICY_FRAME_PLACE: "places a native window itself, as Wayland lets no client ask for a place",
+        },
+    },
+}
+
+
+def policy_holder(name, way):
+    """The shell as the suite's reports name it, with its policy for the way."""
+    return SimpleNamespace(name=name, policy=POLICY[name][way])
