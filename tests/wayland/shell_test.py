@@ -12,10 +12,12 @@ reports its frame; the window has the focus, on START; Space spins; a spin
 that wins shows the coins on the shell's screen; FINE, from the keyboard
 through the shell's seat where it offers a test one, ends the program with
 status 0 and leaves nothing pending (no activation token unused, no start
-the shell waits for); started again, the window closed by the shell ends it
+the shell waits for). Where the shell offers no seat, keys go through the
+X server to the X11 window, and the buttons are pressed through the
+accessibility bus for the native one; started again, the window closed by the shell ends it
 with status 0; and the program writes nothing to standard error.
 
-usage: shell_test.py SHELL PROGRAM (--cmake CMAKE --build BUILD_DIR | --games INSTALLED_GAMES_DIR)
+usage: shell_test.py SHELL PROGRAM --probe XPROBE (--cmake CMAKE --build BUILD_DIR | --games INSTALLED_GAMES_DIR)
 """
 
 import argparse
@@ -39,7 +41,6 @@ from rig.wayland_log import unused_activation_tokens
 
 DIGITS = set("0123456789")
 PICTURE_NAME = "Gold coins"
-TAB, SPACE = 0xff09, 0x20
 WAYS = ("xwayland", "native")
 # A line that libwayland's WAYLAND_DEBUG writes, which the program does not.
 PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\] ")
@@ -63,6 +64,7 @@ class Run:
         if way == "native":
             env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
         self.process = spawn([os.path.join(games, self.name)], self.log, env=env)
+        self.seat = shell.seat_for(way)
         self.accessible = wait_until(lambda: game_window(self.name), 30, pump=pump_events)
         self.window = wait_until(self._shell_window, 10) if self.accessible is not None else None
 
@@ -76,8 +78,8 @@ class Run:
         self.window = self._shell_window() or self.window
         return self.window
 
-    def type(self, keysym):
-        self.shell.seat.type([keysym])
+    def key(self, name):
+        self.seat.press_key(name)
 
     def reels(self):
         return [text for text in reel_texts(self.accessible) if text in DIGITS]
@@ -133,9 +135,9 @@ def check_play(report, run):
     start = named(run.accessible, pyatspi.ROLE_PUSH_BUTTON, "START")
     report.check("START has the keyboard focus",
                  bool(start) and start[0].getState().contains(pyatspi.STATE_FOCUSED))
-    if run.shell.seat is not None:
-        run.type(SPACE)
-        how = "Space on the shell's seat"
+    if run.seat is not None:
+        run.key("space")
+        how = f"Space on {run.seat.name}"
     else:
         press(run.accessible, "START")
         how = "a press of START through the accessibility bus"
@@ -168,11 +170,11 @@ def check_play(report, run):
 
 
 def check_fine(report, run):
-    if run.shell.seat is not None:
+    if run.seat is not None:
         # The focus is on START: Tab goes to FINE, Space presses it.
-        run.type(TAB)
-        run.type(SPACE)
-        how = "FINE from the keyboard on the shell's seat"
+        run.key("Tab")
+        run.key("space")
+        how = f"FINE from the keyboard on {run.seat.name}"
     else:
         press(run.accessible, "FINE")
         how = "FINE, pressed through the accessibility bus"
@@ -238,6 +240,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("shell", choices=sorted(SHELLS))
     parser.add_argument("program")
+    parser.add_argument("--probe", required=True, help="the X probe, for keys to X11 windows")
     parser.add_argument("--cmake", help="the cmake that installs the build")
     parser.add_argument("--build", help="the build to install")
     parser.add_argument("--games", help="the installed package's programs, in place of a build")
@@ -265,7 +268,7 @@ def main():
     shell = bus = None
     try:
         bus = join_session_bus(os.path.join(runtime, "dbus.log"))
-        shell = kind(runtime, dict(os.environ))
+        shell = kind(runtime, dict(os.environ), args.probe)
         os.environ.update(shell.env)
         for way in WAYS:
             statuses.append(run_way(args, shell, games, build, way))

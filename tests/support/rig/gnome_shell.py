@@ -67,10 +67,11 @@ class GnomeShell:
         lacking = [option for option in needed if option not in offered_options("gnome-shell")]
         return f"gnome-shell offers no {', '.join(lacking)} here" if lacking else None
 
-    def __init__(self, runtime, env, screen="1280x1024"):
+    def __init__(self, runtime, env, probe=None, screen="1280x1024"):
         """Starts the shell with its folders under runtime, on the session bus
         that env names; env is then the session's environment for its
-        clients."""
+        clients. Keys go through the shell's own seat, so no X probe is
+        needed."""
         self.runtime = runtime
         self.log = os.path.join(runtime, "gnome-shell.log")
         self.env = dict(env)
@@ -154,6 +155,9 @@ class GnomeShell:
 
     def windows(self):
         return self.evaluate(WINDOWS_JS)
+
+    def seat_for(self, _way):
+        return self.seat
 
     @staticmethod
     def entry_of(window):

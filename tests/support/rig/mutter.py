@@ -108,6 +108,13 @@ class Seat:
     def key(self, keysym, down):
         self._call("NotifyKeyboardKeysym", "(ub)", keysym, bool(down))
 
+    name = "the shell's seat"
+    KEYSYMS = {"Tab": 0xff09, "space": 0x20}
+
+    def press_key(self, name):
+        """A key of KEYSYMS, down and up."""
+        self.type([self.KEYSYMS[name]])
+
     def type(self, keysyms):
         """A combination such as Alt+F4: its keys down in turn, then up in reverse."""
         for keysym in keysyms:

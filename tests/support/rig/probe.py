@@ -50,3 +50,19 @@ class Probe:
             except subprocess.TimeoutExpired:
                 pass
         stop(self.process)
+
+
+class XTestSeat:
+    """Keys through the X server, as a user's keyboard reaches an X11 window
+    on a shell that offers a test no seat of its own."""
+
+    name = "the X server"
+
+    def __init__(self, probe_path, env, log):
+        self.probe = Probe(probe_path, env, log)
+
+    def press_key(self, name):
+        self.probe.ask(f"key {name}")
+
+    def close(self):
+        self.probe.close()
