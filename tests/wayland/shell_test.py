@@ -146,10 +146,11 @@ def check_play(report, run):
     report.check(f"{how} spins: a digit on each reel", len(reels) == 3, f"reels {reel_texts(run.accessible)}")
     if not run.build["opens"]["fixedSize"]:
         # The coins lie beyond the resizable window's stored size.
-        before = run.window["frame"]
+        stored = run.build["opens"]["outer"]
         run.shell.maximise(run.window)
-        report.check("the shell maximises the resizable window",
-                     bool(wait_until(lambda: run.refresh()["frame"][2] > before[2], 5)), f"frame {run.window['frame']}")
+        report.check("the shell maximises the resizable window beyond its stored size",
+                     bool(wait_until(lambda: (lambda frame: frame[2] * frame[3] > stored[2] * stored[3])(
+                         run.refresh()["frame"]), 5)), f"frame {run.window['frame']}")
         hold_still(lambda: run.refresh()["frame"], steady_s=0.5)
     spins = 0
     while "7" not in run.reels() and spins < 100:

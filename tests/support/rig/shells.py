@@ -21,12 +21,22 @@ from types import SimpleNamespace
 
 from .gnome_shell import GnomeShell
 from .kwin_wayland import KWinWayland
+from .sway import Sway
 
 POLICY_ENTRY = "entry"  # ties the window to its desktop entry
 POLICY_FRAME_SIZE = "frame-size"  # frames the window at the stored outer size
 POLICY_FRAME_PLACE = "frame-place"  # puts the frame at the stored place
 
-SHELLS = {"gnome-shell": GnomeShell, "kwin-wayland": KWinWayland}
+SHELLS = {"gnome-shell": GnomeShell, "kwin-wayland": KWinWayland, "sway": Sway}
+
+# sway floats a fixed-size window, centred, and tiles any other; either way
+# its border and title bar are outside the window, and it tells an X11
+# window nothing of them.
+SWAY_FRAMES = {
+    POLICY_FRAME_SIZE: "frames a window with its own border and title bar outside the size the window asks for, "
+                       "and tiles a resizable window: the frame is not the stored outer size",
+    POLICY_FRAME_PLACE: "centres a floating window and tiles any other, wherever the window asks to be",
+}
 
 # Each shell's policy for each way a program meets it.
 POLICY = {
@@ -43,6 +53,13 @@ POLICY = {
                                "window of: the frame is the stored size and the title bar's height more",
             POLICY_FRAME_PLACE: "places a native window itself, as Wayland lets no client ask for a place",
         },
+    },
+    "sway": {
+        "xwayland": {
+            POLICY_ENTRY: "keeps no desktop entries: it knows an X11 window by its class alone",
+            **SWAY_FRAMES,
+        },
+        "native": SWAY_FRAMES,
     },
 }
 
