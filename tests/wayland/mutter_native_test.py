@@ -23,7 +23,7 @@ import subprocess
 import sys
 import tempfile
 
-from rig.accessibility import game_window, press, pump_events, reel_texts
+from rig.accessibility import game_window, has_focus, press, pump_events, reel_texts
 from rig.mutter import MutterSession, Seat
 from rig.probe import Probe, ProbeError
 from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spawn, stop
@@ -87,8 +87,13 @@ def fine_by_keys(args, runtime, env, seat, probe):
         # The focus starts on START; once the compositor has handed the
         # window its keyboard, Tab goes to FINE and Space presses it.
         wait_until(lambda: "wl_keyboard@" in read(log) and ".enter(" in read(log), 5)
-        for combo in ("Tab", "space"):
-            seat.type(probe.ask_ints(f"keysyms {combo}"))
+        seat.type(probe.ask_ints("keysyms Tab"))
+        # The toolkit answers the move of the focus by asking for an
+        # activation token, and activates the window once the compositor
+        # answers; a user's next key comes long after.
+        wait_until(lambda: has_focus(window, "FINE"), 5, pump=pump_events)
+        wait_until(lambda: not unused_activation_tokens(read(log)), 5)
+        seat.type(probe.ask_ints("keysyms space"))
         status = ended_with(game, 10)
         check("FINE by the keyboard on the compositor's seat ends the program with status 0", status == 0,
               f"status {status}")

@@ -30,7 +30,7 @@ import time
 
 from PIL import Image
 
-from rig.accessibility import game_window, named, press, pump_events, reel_texts
+from rig.accessibility import game_window, has_focus, named, press, pump_events, reel_texts
 from rig.builds import read_builds
 from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spawn, stop
 from rig.report import SKIPPED, PolicyChecks
@@ -96,6 +96,15 @@ class Run:
         with Image.open(path) as image:
             return sum(1 for pixel in image.convert("RGB").getdata() if orange(pixel))
 
+    def wait_for_activation(self):
+        """Waits for the focus to reach FINE. On Wayland the toolkit answers a
+        move of the focus by asking for an activation token, and activates
+        the window with it once the compositor answers: a user's next key
+        comes long after that, and a test's waits for it."""
+        wait_until(lambda: has_focus(self.accessible, "FINE"), 5, pump=pump_events)
+        if self.way == "native":
+            wait_until(lambda: not unused_activation_tokens(self.protocol_log()), 5)
+
     def protocol_log(self):
         with open(self.log, errors="replace") as text:
             return text.read()
@@ -128,13 +137,9 @@ def check_window(report, run):
 
 
 def check_play(report, run):
-    import pyatspi
-
     focused = wait_until(lambda: run.refresh()["focused"], 5)
     report.check("the shell gives the new window the focus", bool(focused))
-    start = named(run.accessible, pyatspi.ROLE_PUSH_BUTTON, "START")
-    report.check("START has the keyboard focus",
-                 bool(start) and start[0].getState().contains(pyatspi.STATE_FOCUSED))
+    report.check("START has the keyboard focus", has_focus(run.accessible, "START"))
     if run.seat is not None:
         run.key("space")
         how = f"Space on {run.seat.name}"
@@ -174,6 +179,7 @@ def check_fine(report, run):
     if run.seat is not None:
         # The focus is on START: Tab goes to FINE, Space presses it.
         run.key("Tab")
+        run.wait_for_activation()
         run.key("space")
         how = f"FINE from the keyboard on {run.seat.name}"
     else:

@@ -79,3 +79,11 @@ def press(window, caption):
     import pyatspi
 
     named(window, pyatspi.ROLE_PUSH_BUTTON, caption)[0].queryAction().doAction(0)
+
+
+def has_focus(window, caption):
+    """Whether the push button of that caption has the keyboard focus."""
+    import pyatspi
+
+    buttons = named(window, pyatspi.ROLE_PUSH_BUTTON, caption)
+    return bool(buttons) and buttons[0].getState().contains(pyatspi.STATE_FOCUSED)

@@ -25,9 +25,11 @@ from .mutter import Seat
 from .processes import ServerError, spawn, stop
 from .session_bus import start_session_bus
 from .waiting import wait_until
+from .window_managers import offered_options
 from .xvfb import open_x11_socket_folder
 
 START_S = 60
+NEEDED = ("--headless", "--virtual-monitor", "--wayland-display")
 SOCKET = "karvell-shell"
 EXTENSION = "karvell-test@example.karvell"
 # An extension is a script up to GNOME 44, a module from 45 on.
@@ -61,10 +63,7 @@ class GnomeShell:
     @staticmethod
     def missing():
         """Why this machine cannot run the shell's headless session, or None."""
-        from .window_managers import offered_options
-
-        needed = ("--wayland", "--headless", "--virtual-monitor", "--wayland-display")
-        lacking = [option for option in needed if option not in offered_options("gnome-shell")]
+        lacking = [option for option in NEEDED if option not in offered_options("gnome-shell")]
         return f"gnome-shell offers no {', '.join(lacking)} here" if lacking else None
 
     def __init__(self, runtime, env, probe=None, screen="1280x1024"):
@@ -85,7 +84,10 @@ class GnomeShell:
                                                                 env=self.env)
             self.env["DBUS_SYSTEM_BUS_ADDRESS"] = system_address
             open_x11_socket_folder()
-            self.process = spawn(["gnome-shell", "--wayland", "--headless", "--virtual-monitor", screen,
+            # A shell that is a Wayland compositor alone (GNOME 49 on) has no
+            # --wayland to ask for it.
+            wayland = ["--wayland"] if "--wayland" in offered_options("gnome-shell") else []
+            self.process = spawn(["gnome-shell", *wayland, "--headless", "--virtual-monitor", screen,
                                   "--wayland-display", SOCKET], self.log, env=self.env)
             display = wait_until(self._display, START_S, step=0.2)
             if not display or not wait_until(self._unsafe, START_S, step=0.5):
