@@ -9,9 +9,10 @@ as it starts, and gives up without one).
 What the shell knows of each window is read through its evaluation
 (org.gnome.Shell.Eval), and the screen through its screenshot service; both
 answer only in the shell's unsafe mode, which a small extension of the
-session's own turns on as the shell starts. The scripts it evaluates use
-the names that the shell's own D-Bus module has in scope: Meta, Shell and
-Main. Input goes through Mutter's
+session's own turns on as the shell starts. The extension also hands the
+scripts that the shell evaluates the shell's modules they use, as
+karvellTest.Meta, .Shell and .Main: how a script reaches them has changed
+between the shell's versions. Input goes through Mutter's
 remote desktop session on the shell's bus (rig.mutter.Seat), as for Mutter.
 """
 
@@ -33,13 +34,23 @@ NEEDED = ("--headless", "--virtual-monitor", "--wayland-display")
 SOCKET = "karvell-shell"
 EXTENSION = "karvell-test@example.karvell"
 # An extension is a script up to GNOME 44, a module from 45 on.
-EXTENSION_SCRIPT = "function init() { return { enable() { global.context.unsafe_mode = true; }, disable() {} }; }\n"
-EXTENSION_MODULE = "export default class { enable() { global.context.unsafe_mode = true; } disable() {} }\n"
+ENABLE = "globalThis.karvellTest = {Meta, Shell, Main}; global.context.unsafe_mode = true;"
+EXTENSION_SCRIPT = f"""const {{Meta, Shell}} = imports.gi;
+const Main = imports.ui.main;
+function init() {{ return {{ enable() {{ {ENABLE} }}, disable() {{}} }}; }}
+"""
+EXTENSION_MODULE = f"""import Meta from 'gi://Meta';
+import Shell from 'gi://Shell';
+import * as Main from 'resource:///org/gnome/shell/ui/main.js';
+import {{Extension}} from 'resource:///org/gnome/shell/extensions/extension.js';
+export default class TestSession extends Extension {{ enable() {{ {ENABLE} }} disable() {{}} }}
+"""
 
 # Each window as the shell sees it: its title, the desktop entry its window
 # tracker ties it to (a made-up "window:N" where it finds none), its client's
 # kind, its frame on the screen, and whether it may be maximised.
 WINDOWS_JS = """
+const {Meta, Shell} = karvellTest;
 global.get_window_actors().map(actor => actor.meta_window).map(window => {
     const frame = window.get_frame_rect();
     return {title: window.get_title(), pid: window.get_pid(),
@@ -49,7 +60,7 @@ global.get_window_actors().map(actor => actor.meta_window).map(window => {
             focused: window.has_focus()};
 })
 """
-STARTS_JS = "Shell.WindowTracker.get_default().get_startup_sequences().map(sequence => sequence.get_id())"
+STARTS_JS = "karvellTest.Shell.WindowTracker.get_default().get_startup_sequences().map(sequence => sequence.get_id())"
 
 
 def shell_version():
@@ -98,7 +109,7 @@ class GnomeShell:
             if auth:
                 self.env["XAUTHORITY"] = auth[0]
             # A session starts in the overview, where no window has the focus.
-            self.evaluate("Main.overview.hide()")
+            self.evaluate("karvellTest.Main.overview.hide()")
             self.seat = Seat(self.env["DBUS_SESSION_BUS_ADDRESS"])
         except BaseException:
             self.close()
@@ -175,7 +186,7 @@ class GnomeShell:
         self._act_on(window, "window.delete(global.get_current_time())")
 
     def maximise(self, window):
-        self._act_on(window, "window.maximize(Meta.MaximizeFlags.BOTH)")
+        self._act_on(window, "window.maximize(karvellTest.Meta.MaximizeFlags.BOTH)")
 
     def pending_starts(self):
         """The starts the shell still waits for (its busy cursor shows while any is)."""
