@@ -9,13 +9,13 @@ programs' default where an X display exists, and as a native Wayland client.
 
 Each way: the shell ties the window to the program's desktop entry and
 reports its frame; the window has the focus, on START; Space spins; a spin
-that wins shows the coins on the shell's screen; FINE, from the keyboard
-through the shell's seat where it offers a test one, ends the program with
-status 0 and leaves nothing pending (no activation token unused, no start
-the shell waits for). Where the shell offers no seat, keys go through the
-X server to the X11 window, and the buttons are pressed through the
-accessibility bus for the native one; started again, the window closed by the shell ends it
-with status 0; and the program writes nothing to standard error.
+that wins shows the coins on the shell's screen; FINE from the keyboard ends
+the program with status 0 and leaves nothing pending (no activation token
+unused, no start the shell waits for); started again, the window closed by
+the shell ends it with status 0; and the program writes nothing to standard
+error. Keys go through the shell's own seat, or where it offers a test none,
+through the X server to an X11 window; a native window's buttons are then
+pressed through the accessibility bus.
 
 usage: shell_test.py SHELL PROGRAM --probe XPROBE (--cmake CMAKE --build BUILD_DIR | --games INSTALLED_GAMES_DIR)
 """
