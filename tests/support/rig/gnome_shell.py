@@ -186,7 +186,9 @@ class GnomeShell:
         self._act_on(window, "window.delete(global.get_current_time())")
 
     def maximise(self, window):
-        self._act_on(window, "window.maximize(karvellTest.Meta.MaximizeFlags.BOTH)")
+        # A Mutter without maximise flags maximises both ways with none.
+        self._act_on(window, "karvellTest.Meta.MaximizeFlags ? window.maximize(karvellTest.Meta.MaximizeFlags.BOTH)"
+                             " : window.maximize()")
 
     def pending_starts(self):
         """The starts the shell still waits for (its busy cursor shows while any is)."""
