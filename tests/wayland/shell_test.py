@@ -60,7 +60,8 @@ class Run:
         self.shell, self.build, self.way = shell, build, way
         self.name = args.program
         self.log = os.path.join(shell.runtime, f"{self.name}-{way}-{label}.log")
-        env = dict(shell.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # Started as the shell starts a program from its desktop entry.
+        env = dict(shell.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **shell.launch_environment(build["appId"]))
         if way == "native":
             env.update(QT_QPA_PLATFORM="wayland", WAYLAND_DEBUG="client")
         self.process = spawn([os.path.join(games, self.name)], self.log, env=env)

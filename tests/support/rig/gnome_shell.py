@@ -172,6 +172,15 @@ class GnomeShell:
     def seat_for(self, _way):
         return self.seat
 
+    def launch_environment(self, entry):
+        """What the shell hands a program it starts from its desktop entry:
+        a start it waits for, which the window's first showing ends. Without
+        it, GNOME Shell 48 opens a new window without the focus."""
+        start = self.evaluate(
+            "global.create_app_launch_context(0, -1).get_startup_notify_id("
+            f"karvellTest.Shell.AppSystem.get_default().lookup_app('{entry}.desktop').get_app_info(), [])")
+        return {"DESKTOP_STARTUP_ID": start, "XDG_ACTIVATION_TOKEN": start}
+
     @staticmethod
     def entry_of(window):
         entry = window["entry"] or ""

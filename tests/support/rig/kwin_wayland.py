@@ -185,6 +185,10 @@ class KWinWayland:
     def pending_starts():
         return None
 
+    @staticmethod
+    def launch_environment(_entry):
+        return {}
+
     def screenshot(self, path, rect):
         """The screen's rectangle (x, y, width, height) as a PNG at path,
         through KWin's screenshot service, which writes raw pixels to a pipe."""
@@ -199,6 +203,10 @@ class KWinWayland:
             fds = Gio.UnixFDList.new()
             fds.append(write_end)
             os.close(write_end)
+            # Plasma 6 serves screenshots from an effect that it loads once
+            # asked to.
+            if not self._call(bus, "/Effects", "org.kde.kwin.Effects", "isEffectLoaded", "(s)", "screenshot")[0]:
+                self._call(bus, "/Effects", "org.kde.kwin.Effects", "loadEffect", "(s)", "screenshot")
             reply, _ = bus.call_with_unix_fd_list_sync(
                 "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
                 GLib.Variant("(iiuua{sv}h)", (*rect[:2], rect[2], rect[3], {}, 0)), None, 0, 10000, fds, None)

@@ -144,6 +144,10 @@ class Sway:
     def pending_starts():
         return None
 
+    @staticmethod
+    def launch_environment(_entry):
+        return {}
+
     def screenshot(self, path, rect):
         x, y, width, height = rect
         subprocess.run(["grim", "-t", "png", "-g", f"{x},{y} {width}x{height}", path], env=self.env, check=True,
