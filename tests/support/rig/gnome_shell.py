@@ -60,6 +60,15 @@ global.get_window_actors().map(actor => actor.meta_window).map(window => {
             focused: window.has_focus()};
 })
 """
+LEAVE_OVERVIEW_JS = """
+(() => {
+    const {Main} = karvellTest;
+    if (Main.layoutManager._startingUp)
+        return false;
+    Main.overview.hide();
+    return !Main.overview.visible && !Main.overview.animationInProgress;
+})()
+"""
 STARTS_JS = "karvellTest.Shell.WindowTracker.get_default().get_startup_sequences().map(sequence => sequence.get_id())"
 
 
@@ -108,8 +117,11 @@ class GnomeShell:
                             XDG_CURRENT_DESKTOP="GNOME")
             if auth:
                 self.env["XAUTHORITY"] = auth[0]
-            # A session starts in the overview, where no window has the focus.
-            self.evaluate("karvellTest.Main.overview.hide()")
+            # A session starts in the overview, where no window has the focus
+            # and keys go to its search; GNOME 48 shows it only once its start
+            # is over, after the unsafe mode is on.
+            if not wait_until(lambda: self.evaluate(LEAVE_OVERVIEW_JS), START_S, step=0.5):
+                raise ServerError(f"gnome-shell stayed in its overview; see {self.log}")
             self.seat = Seat(self.env["DBUS_SESSION_BUS_ADDRESS"])
         except BaseException:
             self.close()
