@@ -32,7 +32,7 @@ from PIL import Image
 
 from rig.accessibility import game_window, has_focus, named, press, pump_events, reel_texts
 from rig.builds import read_builds
-from rig.processes import ServerError, ended_with, exit_cleanly_on_signals, spawn, stop
+from rig.processes import ServerError, ServiceMissing, ended_with, exit_cleanly_on_signals, spawn, stop
 from rig.report import SKIPPED, PolicyChecks
 from rig.session_bus import join_session_bus
 from rig.shells import POLICY_ENTRY, POLICY_FRAME_PLACE, POLICY_FRAME_SIZE, SHELLS, policy_holder
@@ -171,9 +171,12 @@ def check_play(report, run):
     report.check("a win within 100 spins shows the coins", won and bool(shown),
                  f"reels {run.reels()} after {spins} more spins")
     if won:
-        pixels = wait_until(lambda: (lambda count: count if count >= COIN_PIXELS else None)(run.coin_pixels()), 3)
-        report.check("the coins are on the shell's screen", bool(pixels),
-                     f"{pixels or run.coin_pixels()} coin pixels in the window's frame")
+        try:
+            pixels = wait_until(lambda: (lambda count: count if count >= COIN_PIXELS else None)(run.coin_pixels()), 3)
+            report.check("the coins are on the shell's screen", bool(pixels),
+                         f"{pixels or run.coin_pixels()} coin pixels in the window's frame")
+        except ServiceMissing as missing:
+            print(f"{report.label}: {missing}: the coins are seen on the accessibility bus alone", flush=True)
 
 
 def check_fine(report, run):

@@ -21,7 +21,7 @@ import tempfile
 import uuid
 
 from .probe import XTestSeat
-from .processes import ServerError, spawn, stop
+from .processes import ServerError, ServiceMissing, spawn, stop
 from .waiting import wait_until
 from .window_managers import offered_options
 from .xvfb import open_x11_socket_folder
@@ -203,10 +203,6 @@ class KWinWayland:
             fds = Gio.UnixFDList.new()
             fds.append(write_end)
             os.close(write_end)
-            # Plasma 6 serves screenshots from an effect that it loads once
-            # asked to.
-            if not self._call(bus, "/Effects", "org.kde.kwin.Effects", "isEffectLoaded", "(s)", "screenshot")[0]:
-                self._call(bus, "/Effects", "org.kde.kwin.Effects", "loadEffect", "(s)", "screenshot")
             reply, _ = bus.call_with_unix_fd_list_sync(
                 "org.kde.KWin", "/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
                 GLib.Variant("(iiuua{sv}h)", (*rect[:2], rect[2], rect[3], {}, 0)), None, 0, 10000, fds, None)
@@ -219,6 +215,11 @@ class KWinWayland:
                     raise ServerError(f"kwin wrote {len(data)} of a screenshot's {stride * height} bytes")
                 data += os.read(read_end, stride * height - len(data))
         except GLib.Error as error:
+            if "UnknownObject" in error.message:
+                # Plasma 6's screenshots need OpenGL, which its virtual
+                # backend lacks on a machine without a render node.
+                raise ServiceMissing("KWin offers no screenshot service here (its compositing is software)") \
+                    from error
             raise ServerError(f"kwin: CaptureArea: {error.message}") from error
         finally:
             os.close(read_end)

@@ -23,6 +23,10 @@ class ServerError(RuntimeError):
     """A server that did not say where it can be reached."""
 
 
+class ServiceMissing(ServerError):
+    """A server that runs, but offers not the service asked of it here."""
+
+
 def die_with_parent_by(sig):
     """For preexec_fn: however the starting process ends, even by SIGKILL, the
     kernel sends the child sig."""
