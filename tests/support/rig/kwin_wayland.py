@@ -61,9 +61,11 @@ class KWinWayland:
         # program of that name.
         folder = os.path.join(tempfile.gettempdir(), f"karvell-kwin-{os.getuid()}")
         copy = os.path.join(folder, "kwin_wayland")
-        if not os.path.exists(copy):
+        original = shutil.which("kwin_wayland")
+        # A copy older than the installed KWin is of a KWin since upgraded.
+        if not os.path.exists(copy) or os.path.getmtime(copy) < os.path.getmtime(original):
             os.makedirs(folder, exist_ok=True)
-            shutil.copyfile(shutil.which("kwin_wayland"), copy + ".new")
+            shutil.copyfile(original, copy + ".new")
             os.chmod(copy + ".new", 0o755)
             os.replace(copy + ".new", copy)
         return copy
