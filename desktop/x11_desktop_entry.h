@@ -9,8 +9,8 @@ namespace karvell {
 
 // Names the program's desktop entry (QGuiApplication::desktopFileName) on the
 // window's X11 window as it is made, before it maps, so that KWin and GNOME
-// Shell tie it to its entry's icon and name. The toolkit's X11 platform does
-// so itself only from Qt 6.5 on; a Wayland window's app id already says it.
+// Shell tie it to its entry's icon and name. Qt 6.4's X11 platform does not
+// (later releases do); a Wayland window's app id already says it.
 void nameDesktopEntryOnX11(QWidget& window);
 
 } // namespace karvell
