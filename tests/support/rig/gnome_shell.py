@@ -22,7 +22,7 @@ import os
 import re
 import subprocess
 
-from .mutter import Seat
+from .mutter import Seat, public_x11_display
 from .processes import ServerError, spawn, stop
 from .session_bus import start_session_bus
 from .waiting import wait_until
@@ -143,11 +143,7 @@ class GnomeShell:
                           "welcome-dialog-last-shown-version='999'\n")
 
     def _display(self):
-        if self.process.poll() is not None:
-            raise ServerError(f"gnome-shell ended with status {self.process.returncode}; see {self.log}")
-        with open(self.log, errors="replace") as text:
-            found = re.search(r"Using public X11 display (:\d+)", text.read())
-        return found.group(1) if found else None
+        return public_x11_display(self.process, self.log, "gnome-shell")
 
     def _unsafe(self):
         try:

@@ -22,6 +22,7 @@ import uuid
 
 from .probe import XTestSeat
 from .processes import ServerError, ServiceMissing, spawn, stop
+from .shell_base import Shell
 from .waiting import wait_until
 from .window_managers import offered_options
 from .xvfb import open_x11_socket_folder
@@ -46,7 +47,7 @@ OPTIONS = ("--virtual", "--xwayland", "--socket", "--width", "--height")
 QUIET_OPTIONS = ("--no-lockscreen", "--no-global-shortcuts", "--no-kactivities")
 
 
-class KWinWayland:
+class KWinWayland(Shell):
     @staticmethod
     def missing():
         """Why this machine cannot run KWin's headless session, or None."""
@@ -182,14 +183,6 @@ class KWinWayland:
         if self.x_seat is None:
             self.x_seat = XTestSeat(self.probe_path, self.env, os.path.join(self.runtime, "probe.log"))
         return self.x_seat
-
-    @staticmethod
-    def pending_starts():
-        return None
-
-    @staticmethod
-    def launch_environment(_entry):
-        return {}
 
     def screenshot(self, path, rect):
         """The screen's rectangle (x, y, width, height) as a PNG at path,

@@ -19,6 +19,17 @@ from .waiting import wait_until
 from .xvfb import open_x11_socket_folder
 
 START_S = 30
+
+
+def public_x11_display(process, log, name):
+    """The X display that Mutter (or a shell built on it) names in its log
+    for its Xwayland, or None before it has; raises should it have ended."""
+    if process.poll() is not None:
+        raise ServerError(f"{name} ended with status {process.returncode}; see {log}")
+    with open(log, errors="replace") as text:
+        found = re.search(r"Using public X11 display (:\d+)", text.read())
+    return found.group(1) if found else None
+
 class MutterSession:
     def __init__(self, log, env, argv, extra_env=None):
         """Starts Mutter with the command line argv (which names the Wayland
@@ -45,11 +56,7 @@ class MutterSession:
         self.env.update(DISPLAY=display, XAUTHORITY=auth[0], WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland")
 
     def _display(self):
-        if self.process.poll() is not None:
-            raise ServerError(f"mutter ended with status {self.process.returncode}; see {self.log}")
-        with open(self.log, errors="replace") as text:
-            found = re.search(r"Using public X11 display (:\d+)", text.read())
-        return found.group(1) if found else None
+        return public_x11_display(self.process, self.log, "mutter")
 
 
 class Seat:

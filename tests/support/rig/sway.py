@@ -19,6 +19,7 @@ import shutil
 import subprocess
 
 from .processes import ServerError, spawn, stop
+from .shell_base import Shell
 from .waiting import wait_until
 from .xvfb import open_x11_socket_folder
 
@@ -41,7 +42,7 @@ class VirtualKeyboard:
                        timeout=10)
 
 
-class Sway:
+class Sway(Shell):
     @staticmethod
     def missing():
         """Why this machine cannot run sway's headless session, or None."""
@@ -139,14 +140,6 @@ class Sway:
 
     def maximise(self, window):
         self._message(f"[pid={int(window['pid'])}]", "fullscreen", "enable")
-
-    @staticmethod
-    def pending_starts():
-        return None
-
-    @staticmethod
-    def launch_environment(_entry):
-        return {}
 
     def screenshot(self, path, rect):
         x, y, width, height = rect
