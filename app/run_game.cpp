@@ -10,8 +10,8 @@
 #include "app/start_guard.h"
 #include "desktop/font_catalogue.h"
 #include "desktop/key_repeat.h"
-#include "desktop/screen_reader_bridge.h"
 #include "desktop/system_bell.h"
+#include "desktop/toolkit_chatter.h"
 #include "desktop/x11_desktop_entry.h"
 #include "game/clock_digit_source.h"
 #include "window/accessibility.h"
@@ -104,7 +104,7 @@ int runGame(int argc, char* argv[], const Layout& layout, std::string_view deskt
     leaveTheSessionManagerAlone();
     passOverAHungSessionBus(program);
     // Before the start's guard, which puts back the handler it found.
-    quietenScreenReaderBridge();
+    quietenToolkitChatter();
     StartGuard startGuard(program,
         {.session = sessionEnvironment(),
             .displayOption = optionValue(arguments, "display"),

@@ -3,6 +3,7 @@
 
 #include "desktop/outer_size_keeper.h"
 
+#include "desktop/wayland_frame_shadow.h"
 #include "desktop/x11_window_place.h"
 
 #include <QAbstractNativeEventFilter>
@@ -111,7 +112,8 @@ private:
         const QWindow* handle = window_.windowHandle();
         if (handle == nullptr || window_.isMaximized() || window_.isFullScreen() || window_.isMinimized())
             return;
-        const QMargins frame = handle->frameMargins();
+        // A shadow drawn around the frame is no part of the outer size.
+        const QMargins frame = handle->frameMargins() - toolkitFrameShadow();
         if (frame.isNull() || frame == fittedFrame_)
             return;
         fittedFrame_ = frame;

@@ -22,7 +22,6 @@ usage: shell_test.py SHELL PROGRAM --probe XPROBE (--cmake CMAKE --build BUILD_D
 
 import argparse
 import os
-import re
 import subprocess
 import sys
 import tempfile
@@ -37,13 +36,11 @@ from rig.report import SKIPPED, PolicyChecks
 from rig.session_bus import join_session_bus
 from rig.shells import POLICY_ENTRY, POLICY_FRAME_PLACE, POLICY_FRAME_SIZE, SHELLS, policy_holder
 from rig.waiting import hold_still, wait_until
-from rig.wayland_log import unused_activation_tokens
+from rig.wayland_log import is_protocol_line, unused_activation_tokens
 
 DIGITS = set("0123456789")
 PICTURE_NAME = "Gold coins"
 WAYS = ("xwayland", "native")
-# A line that libwayland's WAYLAND_DEBUG writes, which the program does not.
-PROTOCOL_LINE = re.compile(r"^\[\s*\d+\.\d+\] ")
 # Coins are orange: red high, blue low.
 COIN_PIXELS = 500
 
@@ -111,7 +108,7 @@ class Run:
             return text.read()
 
     def stderr_lines(self):
-        return [line for line in self.protocol_log().splitlines() if line.strip() and not PROTOCOL_LINE.match(line)]
+        return [line for line in self.protocol_log().splitlines() if line.strip() and not is_protocol_line(line)]
 
     def stop(self):
         stop(self.process)

@@ -6,8 +6,17 @@ WAYLAND_DEBUG=client has libwayland write to the client's standard error."""
 
 import re
 
-REQUEST = re.compile(r"-> xdg_activation_token_v1@(\d+)\.commit\(\)")
-USE = re.compile(r"-> xdg_activation_v1@\d+\.activate\(\"([^\"]*)\"")
+# A line of the log: its time, in seconds (libwayland up to 1.23) or of the
+# day ("[22:01:46.705382] {Default Queue} ", 1.24 on). An object is named
+# "interface@id", and "interface#id" from 1.24 on.
+LINE = re.compile(r"^\[\s*(\d+\.\d+|\d\d:\d\d:\d\d\.\d+)\] ")
+REQUEST = re.compile(r"-> xdg_activation_token_v1[@#](\d+)\.commit\(\)")
+USE = re.compile(r"-> xdg_activation_v1[@#]\d+\.activate\(\"([^\"]*)\"")
+
+
+def is_protocol_line(line):
+    """Whether a line of the client's standard error is libwayland's."""
+    return LINE.match(line) is not None
 
 
 def unused_activation_tokens(log_text):
@@ -21,7 +30,7 @@ def unused_activation_tokens(log_text):
         # An object's id is free again once its token is done: the answer to
         # a request is the first one after it.
         token = request.group(1)
-        answer = re.compile(rf"xdg_activation_token_v1@{token}\.done\(\"([^\"]*)\"\)").search(log_text, request.end())
+        answer = re.compile(rf"xdg_activation_token_v1[@#]{token}\.done\(\"([^\"]*)\"\)").search(log_text, request.end())
         if answer is None:
             unused.append(f"a request (@{token}) unanswered")
         elif answer.group(1) not in used:
