@@ -33,6 +33,10 @@ bool saysNothingForThePlayer(const QMessageLogContext& context, const QString& m
     if (fromCategory(context, "qt.qpa.services") || fromCategory(context, "qt.qpa.theme.gnome"))
         return message.contains(QLatin1StringView("org.freedesktop.DBus.Error.ServiceUnknown"))
             && message.contains(QLatin1StringView("org.freedesktop.portal.Desktop"));
+    // sway 1.12 says so as a keyboard comes to the seat, such as an
+    // on-screen keyboard's; the toolkit goes on with the focus it had.
+    if (fromCategory(context, "qt.qpa.wayland"))
+        return message.startsWith(QLatin1StringView("Ignoring unexpected wl_keyboard.leave event."));
     // The window's surface is gone by then, so the toolkit gets no surface.
     if (fromCategory(context, "qt.qpa.wayland.textinput"))
         return message.contains(QLatin1StringView("Got leave event for surface 0x0"));

@@ -19,6 +19,9 @@ namespace karvell {
 // - a session with no desktop portal: newer releases register with it and
 //   read the desktop's colour scheme from it as they start, and say so when
 //   it is missing; the program asks nothing of a portal;
+// - on Wayland, a compositor's word that the keyboard has left a surface
+//   that did not have it, which sway 1.12 sends as a keyboard comes to the
+//   seat, such as an on-screen keyboard's; the window keeps the focus;
 // - on Wayland, the compositor's word that text input has left the window,
 //   when it comes after the window has gone as the program ends; the game
 //   takes no text.

@@ -24,11 +24,12 @@ Q_LOGGING_CATEGORY(bridge, "qt.accessibility.atspi")
 Q_LOGGING_CATEGORY(services, "qt.qpa.services")
 Q_LOGGING_CATEGORY(gnomeTheme, "qt.qpa.theme.gnome")
 Q_LOGGING_CATEGORY(textInput, "qt.qpa.wayland.textinput")
+Q_LOGGING_CATEGORY(wayland, "qt.qpa.wayland")
 Q_LOGGING_CATEGORY(other, "qt.qpa.xcb")
 
 const QLoggingCategory& category(const QString& name)
 {
-    for (const QLoggingCategory* known : {&bridge(), &services(), &gnomeTheme(), &textInput()})
+    for (const QLoggingCategory* known : {&bridge(), &services(), &gnomeTheme(), &textInput(), &wayland()})
         if (name == QLatin1StringView(known->categoryName()))
             return *known;
     return other();
@@ -82,6 +83,12 @@ private slots:
                  "\"org.freedesktop.portal.Desktop\")"),
             true);
         row("no portal, said elsewhere", "qt.qpa.xcb", text(noPortal), true);
+        row("keyboard left a surface it never had", "qt.qpa.wayland",
+            text("Ignoring unexpected wl_keyboard.leave event. wl_surface argument does not match the current "
+                 "focus This is most likely a compositor bug"),
+            false);
+        row("another compositor fault", "qt.qpa.wayland",
+            text("Ignoring unexpected wl_pointer.leave event. This is most likely a compositor bug"), true);
         row("text input left a window gone", "qt.qpa.wayland.textinput",
             text("virtual void QtWaylandClient::QWaylandTextInputv3::zwp_text_input_v3_leave(wl_surface*) "
                  "Got leave event for surface 0x0 focused surface 0x508000016ea0"),

@@ -81,6 +81,13 @@ class KWinWayland(Shell):
         self.env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(runtime, "config"),
                         XDG_CACHE_HOME=os.path.join(runtime, "cache"), KWIN_WAYLAND_NO_PERMISSION_CHECKS="1",
                         KWIN_SCREENSHOT_NO_PERMISSION_CHECKS="1")
+        # Plasma 6 asks the user before an X11 client's XTEST events, which
+        # reach it through its input emulation, may drive the seat; the
+        # test's keys come that way, so the session allows them without.
+        config = self.env["XDG_CONFIG_HOME"]
+        os.makedirs(config, exist_ok=True)
+        with open(os.path.join(config, "kwinrc"), "w") as settings:
+            settings.write("[Xwayland]\nXwaylandEisNoPrompt=true\n")
         self.probe_path = probe
         self.x_seat = None
         width, height = screen.split("x")
@@ -210,9 +217,10 @@ class KWinWayland(Shell):
                     raise ServerError(f"kwin wrote {len(data)} of a screenshot's {stride * height} bytes")
                 data += os.read(read_end, stride * height - len(data))
         except GLib.Error as error:
-            if "UnknownObject" in error.message:
-                # Plasma 6's screenshots need OpenGL, which its virtual
-                # backend lacks on a machine without a render node.
+            # Plasma 6's screenshots need OpenGL, which its virtual backend
+            # lacks on a machine without a render node: up to 6.3 it offers
+            # no service then, and later ones cancel every capture.
+            if "UnknownObject" in error.message or ("Cancelled" in error.message and self._software()):
                 raise ServiceMissing("KWin offers no screenshot service here (its compositing is software)") \
                     from error
             raise ServerError(f"kwin: CaptureArea: {error.message}") from error
@@ -221,6 +229,11 @@ class KWinWayland(Shell):
             bus.close_sync(None)
         Image.frombuffer("RGBA", (width, height), bytes(data), "raw", "BGRA", stride, 1).save(path)
         return path
+
+    def _software(self):
+        """Whether KWin fell back from the compositing it was configured
+        with, as it does to software where OpenGL is missing."""
+        return "Configured compositor not supported by Platform" in self._log_text()
 
     def close(self):
         if self.x_seat is not None:

@@ -9,7 +9,8 @@ sway runs as nobody in a runtime folder of that user's; the programs and
 the tools that read and drive the session, which this test runs as itself,
 reach its Wayland socket by its path. What sway knows of its windows comes
 from its tree (swaymsg), its screen from grim, and keys come through a
-virtual keyboard on its seat (wtype), as an on-screen keyboard's do.
+virtual keyboard on its seat (wtype), as an on-screen keyboard's do, to a
+native window, and through the X server to an X11 one.
 """
 
 import json
@@ -18,6 +19,7 @@ import pwd
 import shutil
 import subprocess
 
+from .probe import XTestSeat
 from .processes import ServerError, spawn, stop
 from .shell_base import Shell
 from .waiting import wait_until
@@ -52,7 +54,8 @@ class Sway(Shell):
     def __init__(self, runtime, env, probe=None, screen="1280x1024"):
         """Starts sway with a runtime folder of its user's under runtime; env
         is then the session's environment for its clients. Keys go through
-        sway's seat, so no X probe is needed."""
+        sway's seat to a native window, and through the X probe to an X11
+        one."""
         self.runtime = runtime
         self.log = os.path.join(runtime, "sway.log")
         user = pwd.getpwnam(USER)
@@ -87,6 +90,8 @@ class Sway(Shell):
         self.env.update(WAYLAND_DISPLAY=wayland, DISPLAY=display, SWAYSOCK=self.ipc, XDG_SESSION_TYPE="wayland",
                         XDG_CURRENT_DESKTOP="sway")
         self.seat = VirtualKeyboard(self.env)
+        self.probe_path = probe
+        self.x_seat = None
 
     def _alive(self):
         if self.process.poll() is not None:
@@ -132,8 +137,16 @@ class Sway(Shell):
     def entry_of(window):
         return window["entry"]
 
-    def seat_for(self, _way):
-        return self.seat
+    def seat_for(self, way):
+        """Each wtype is a keyboard new to Xwayland, whose keys Qt 6.11's X11
+        platform takes from no keyboard that came after the window: an X11
+        window gets its keys through the X server, as a user's keyboard,
+        there from the start, gives them."""
+        if way != "xwayland":
+            return self.seat
+        if self.x_seat is None:
+            self.x_seat = XTestSeat(self.probe_path, self.env, os.path.join(self.runtime, "probe.log"))
+        return self.x_seat
 
     def close_window(self, window):
         self._message(f"[pid={int(window['pid'])}]", "kill")
@@ -148,4 +161,6 @@ class Sway(Shell):
         return path
 
     def close(self):
+        if self.x_seat is not None:
+            self.x_seat.close()
         stop(self.process)
