@@ -60,8 +60,17 @@ class XTestSeat:
 
     def __init__(self, probe_path, env, log):
         self.probe = Probe(probe_path, env, log)
+        self.used = False
 
     def press_key(self, name):
+        # The first key from the server's test keyboard switches the core
+        # keyboard over to it, and Xwayland 24.1.14 delivers that key to no
+        # client; a user's keys come through the compositor's one keyboard
+        # and never switch. So a Shift, which the game takes no action on,
+        # goes first.
+        if not self.used:
+            self.probe.ask("key Shift_L")
+            self.used = True
         self.probe.ask(f"key {name}")
 
     def close(self):

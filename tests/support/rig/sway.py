@@ -138,10 +138,9 @@ class Sway(Shell):
         return window["entry"]
 
     def seat_for(self, way):
-        """Each wtype is a keyboard new to Xwayland, whose keys Qt 6.11's X11
-        platform takes from no keyboard that came after the window: an X11
-        window gets its keys through the X server, as a user's keyboard,
-        there from the start, gives them."""
+        """Each wtype is a keyboard new to Xwayland, which from 24.1.14 on
+        delivers to no X11 client the first key after the keys come from
+        another keyboard: an X11 window gets its keys through the X server."""
         if way != "xwayland":
             return self.seat
         if self.x_seat is None:
