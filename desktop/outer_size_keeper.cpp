@@ -14,7 +14,9 @@
 #include <QMargins>
 #include <QMetaObject>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,14 +28,16 @@ namespace {
 
 class OuterSizeKeeper final : public QObject, public QAbstractNativeEventFilter {
 public:
-    OuterSizeKeeper(QWidget& window, QSize outerSize, bool fixedSize)
+    OuterSizeKeeper(QWidget& window, QRect outer, bool fixedSize)
         : QObject(&window)
         , window_(window)
-        , outerSize_(outerSize)
+        , place_(outer.topLeft())
+        , outerSize_(outer.size())
         , fixedSize_(fixedSize)
         , frameExtents_(frameExtentsAtom())
     {
-        setClientSize(outerSize);
+        setClientSize(outer.size());
+        window.move(place_);
         window.installEventFilter(this);
         if (frameExtents_ != 0)
             QCoreApplication::instance()->installNativeEventFilter(this);
@@ -68,6 +72,9 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
+            fitToFrame();
+            keepPlace();
+            break;
         case QEvent::WindowStateChange:
         case QEvent::Expose:
             fitToFrame();
@@ -103,8 +110,31 @@ private:
     void fitToLateFrame()
     {
         const QWindow* handle = window_.windowHandle();
-        if (handle != nullptr && toolkitKnowsPlace(*handle))
+        if (handle != nullptr && toolkitKnowsPlace(*handle)) {
             fitToFrame();
+            keepPlace();
+        }
+    }
+
+    // The widget's place is its frame's. Qt 6.11 hands an X window manager
+    // the client's place instead (static gravity), worked out from what the
+    // toolkit knows of the frame; but a fit to a frame just reported goes out
+    // with the place the toolkit had before, and puts the title bar above the
+    // stored place (KWin 6.7's, which does not reparent). So once the fit has
+    // come back from the server and the toolkit has heard where the manager
+    // put the window, a frame found elsewhere is moved back, once; earlier
+    // releases, and managers that honour the place, find it there already.
+    void keepPlace()
+    {
+        QWindow* handle = window_.windowHandle();
+        if (placeKept_ || frameExtents_ == 0 || handle == nullptr || fittedFrame_.isNull()
+            || window_.size() != outerSize_.shrunkBy(fittedFrame_) || window_.isMaximized() || window_.isFullScreen()
+            || !toolkitKnowsPlace(*handle))
+            return;
+        placeKept_ = true;
+        if (handle->framePosition() != place_)
+            handle->setFramePosition(place_);
+        letGoIfSizable();
     }
 
     void fitToFrame()
@@ -117,15 +147,22 @@ private:
         if (frame.isNull() || frame == fittedFrame_)
             return;
         fittedFrame_ = frame;
+        placeKept_ = false;
         setClientSize(outerSize_.shrunkBy(frame));
-        // Once fitted, a sizable window is the user's to resize.
-        if (!fixedSize_) {
-            window_.removeEventFilter(this);
-            if (watchedHandle_ != nullptr)
-                watchedHandle_->removeEventFilter(this);
-            if (frameExtents_ != 0)
-                QCoreApplication::instance()->removeNativeEventFilter(this);
-        }
+        letGoIfSizable();
+    }
+
+    // Once fitted and placed, a sizable window is the user's to resize. Only
+    // an X window manager says where it put the window.
+    void letGoIfSizable()
+    {
+        if (fixedSize_ || fittedFrame_.isNull() || (frameExtents_ != 0 && !placeKept_))
+            return;
+        window_.removeEventFilter(this);
+        if (watchedHandle_ != nullptr)
+            watchedHandle_->removeEventFilter(this);
+        if (frameExtents_ != 0)
+            QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
     void setClientSize(QSize size)
@@ -137,18 +174,20 @@ private:
     }
 
     QWidget& window_;
+    QPoint place_;
     QSize outerSize_;
     bool fixedSize_;
     xcb_atom_t frameExtents_;
     QMargins fittedFrame_;
+    bool placeKept_ = false;
     QPointer<QWindow> watchedHandle_;
 };
 
 } // namespace
 
-void keepOuterSize(QWidget& window, QSize outerSize, bool fixedSize)
+void keepOuterPlaceAndSize(QWidget& window, QRect outer, bool fixedSize)
 {
-    new OuterSizeKeeper(window, outerSize, fixedSize);
+    new OuterSizeKeeper(window, outer, fixedSize);
 }
 
 } // namespace karvell

@@ -127,8 +127,7 @@ void Form::loadAndShow()
     for (const Handler& handler : loadHandlers_)
         handler();
     const QRect outer = pixelRect(record_.box);
-    keepOuterSize(*this, outer.size(), record_.frame == Frame::FixedSingle);
-    move(outer.topLeft());
+    keepOuterPlaceAndSize(*this, outer, record_.frame == Frame::FixedSingle);
     // Set before the window is mapped, so that the window manager never shows
     // the toolkit's generic icon in its place.
     if (!record_.icon.empty())
