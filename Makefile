@@ -6,7 +6,7 @@
 
 JOBS ?= 2
 
-.PHONY: deps run test lint bench screenshots package source-package package-clean-root autopkgtest clean
+.PHONY: deps run test lint translations bench screenshots package source-package package-clean-root autopkgtest clean
 
 deps:
 	@./scripts/install-deps
@@ -24,10 +24,17 @@ run-%: build-release
 	@./scripts/run-game $*
 
 # The house's own checks: formatting, clang-tidy on the project's C++ (it reads
-# the checked build's compile commands), shellcheck on the shell scripts and
-# pyflakes on the Python.
+# the checked build's compile commands), shellcheck on the shell scripts,
+# pyflakes on the Python, and that the translation templates hold the texts
+# of the sources.
 lint: build-ci
 	./scripts/lint build/ci
+
+# The translation templates made anew from the sources, and merged into every
+# language's files, where a changed text waits for its translator; see
+# Translations in the README.
+translations: build-ci
+	./scripts/translation-templates update build/ci
 
 # The checks first; then the sanitizer build's tests, so that the run ends
 # with the summary of the main build's tests. Every part runs whatever the

@@ -12,6 +12,7 @@
 #include "desktop/key_repeat.h"
 #include "desktop/system_bell.h"
 #include "desktop/toolkit_chatter.h"
+#include "desktop/translations.h"
 #include "desktop/x11_desktop_entry.h"
 #include "game/clock_digit_source.h"
 #include "window/accessibility.h"
@@ -76,10 +77,7 @@ void passOverAHungSessionBus(const std::string& program)
     const std::string_view address = environmentValue("DBUS_SESSION_BUS_ADDRESS");
     if (!sessionBusHangs(address, busPatience))
         return;
-    std::fprintf(stderr,
-        "%s: the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%.*s); the game starts without it, "
-        "so screen readers cannot read its window\n",
-        program.c_str(), static_cast<int>(address.size()), address.data());
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), silentBusLine(address).c_str());
     // An address that no transport takes: the toolkit gives up on the bus at once.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
@@ -98,6 +96,8 @@ void shareOneHeap()
 int runGame(int argc, char* argv[], const Layout& layout, std::string_view desktopEntry)
 {
     shareOneHeap();
+    // Before anything the program may say, a failed start's reasons included.
+    loadTranslations();
     const std::span<char* const> arguments(argv, argc > 0 ? argc : 0);
     const std::string program = programName(arguments);
     choosePlatform(arguments);

@@ -3,6 +3,10 @@
 
 #include "app/start_failure.h"
 
+#include "desktop/translations.h"
+
+#include <QString>
+
 #include <algorithm>
 
 namespace karvell {
@@ -22,27 +26,49 @@ std::optional<std::string_view> find(std::span<const std::string> messages, std:
     return std::string_view(*found);
 }
 
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The lines name the variables, options and packages as the user types them;
+// translators keep those words as they stand.
 std::string xDisplayLine(const StartRequest& request)
 {
     const std::string_view display = request.session.display;
     if (!request.displayOption.empty())
-        return "no X display could be opened at " + std::string(request.displayOption)
-            + ", named by -display: name a running X server that this user may use";
+        //: %1 is the X display named by the -display option.
+        return translated("StartFailure",
+            "no X display could be opened at %1, named by -display: name a running X server that this user may use")
+            .arg(fromView(request.displayOption))
+            .toStdString();
     if (!display.empty())
-        return "no X display could be opened at DISPLAY=" + std::string(display)
-            + ": is the X server running, and may this user use it?";
+        //: %1 is the X display that DISPLAY names.
+        return translated("StartFailure",
+            "no X display could be opened at DISPLAY=%1: is the X server running, and may this user use it?")
+            .arg(fromView(display))
+            .toStdString();
     if (request.session.waylandDisplay.empty())
-        return "no display: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; start it in a desktop session";
-    return "no X display: DISPLAY is not set; leave the platform to the program to run on Wayland";
+        return translated("StartFailure",
+            "no display: neither DISPLAY (X11) nor WAYLAND_DISPLAY (Wayland) is set; start it in a desktop session")
+            .toStdString();
+    return translated(
+        "StartFailure", "no X display: DISPLAY is not set; leave the platform to the program to run on Wayland")
+        .toStdString();
 }
 
 std::string waylandDisplayLine(const StartRequest& request)
 {
     const std::string_view display = request.session.waylandDisplay;
     if (display.empty())
-        return "no Wayland display: WAYLAND_DISPLAY is not set; start it in a Wayland session";
-    return "no Wayland display could be opened at WAYLAND_DISPLAY=" + std::string(display)
-        + ": is the compositor running?";
+        return translated(
+            "StartFailure", "no Wayland display: WAYLAND_DISPLAY is not set; start it in a Wayland session")
+            .toStdString();
+    //: %1 is the Wayland display that WAYLAND_DISPLAY names.
+    return translated(
+        "StartFailure", "no Wayland display could be opened at WAYLAND_DISPLAY=%1: is the compositor running?")
+        .arg(fromView(display))
+        .toStdString();
 }
 
 std::string platformLine(const StartRequest& request, std::string_view message)
@@ -50,8 +76,12 @@ std::string platformLine(const StartRequest& request, std::string_view message)
     std::string_view name = message.substr(message.find(noSuchPlatform) + noSuchPlatform.size());
     name = name.substr(0, name.find('"'));
     const std::string_view source = !request.platformOption.empty() ? "-platform" : "QT_QPA_PLATFORM";
-    return "there is no platform \"" + std::string(name) + "\" (named by " + std::string(source)
-        + "): name xcb for X11 or wayland for Wayland, or none";
+    //: %1 is the platform's name as the user gave it; %2 is where it was
+    //: given: the -platform option or the QT_QPA_PLATFORM variable.
+    return translated(
+        "StartFailure", "there is no platform \"%1\" (named by %2): name xcb for X11 or wayland for Wayland, or none")
+        .arg(fromView(name), fromView(source))
+        .toStdString();
 }
 
 } // namespace
@@ -69,7 +99,19 @@ std::optional<std::string> explainFailedStart(const StartRequest& request, std::
 
 std::string noFontLine()
 {
-    return "no font to draw the window with: fontconfig finds none; install fonts-liberation2";
+    return translated(
+        "StartFailure", "no font to draw the window with: fontconfig finds none; install fonts-liberation2")
+        .toStdString();
+}
+
+std::string silentBusLine(std::string_view address)
+{
+    //: %1 is the session bus's address, DBUS_SESSION_BUS_ADDRESS's value.
+    return translated("StartFailure",
+        "the session bus does not answer (DBUS_SESSION_BUS_ADDRESS=%1); the game starts without it, so screen "
+        "readers cannot read its window")
+        .arg(fromView(address))
+        .toStdString();
 }
 
 } // namespace karvell

@@ -30,4 +30,10 @@ std::optional<std::string> explainFailedStart(
 // The one line for a system on which fontconfig finds no font at all.
 std::string noFontLine();
 
+// The one line for a session bus at this address that takes connections but
+// never answers: the game starts without it.
+std::string silentBusLine(std::string_view address);
+
+// Each line is in the user's language (desktop/translations.h).
+
 } // namespace karvell

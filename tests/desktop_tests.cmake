@@ -25,6 +25,13 @@ foreach(program IN LISTS KARVELL_PROGRAMS)
             --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON})
     set_tests_properties(${program}_orca_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca)
 endforeach()
+# The same player in German: Orca, its voice and the game all follow the
+# session's locale, and the spins are heard in the game's German words.
+list(GET KARVELL_PROGRAMS 0 program)
+karvell_script_test(${program}_orca_german_test ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${${program}_under_test}
+        --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON}
+        --language de_DE --catalogue ${KARVELL_TRANSLATIONS_DIR}/program/karvell_de.ts)
+set_tests_properties(${program}_orca_german_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca)
 
 # The Debian package, built twice, in a copy of the source tree and from the
 # source package in a clean root, and checked with lintian. It builds from the

@@ -7,6 +7,9 @@ folder, a desktop entry and a manual page for each, the game's AppStream
 metainfo and the smiley in the icon theme; each file passes its own validator,
 the metainfo and the manual pages name the release's version, and each program
 starts from its desktop entry's Exec line and ends when it is sent SIGTERM.
+The entries and the metainfo carry their texts in every language of
+translations/LINGUAS, and each program has a manual page in each language,
+where man finds it for a user of that language.
 
 usage: installed_tree_test.py CMAKE BUILD_DIR VERSION
 """
@@ -26,11 +29,13 @@ import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from rig.builds import read_builds
+from rig.languages import translated_languages
 from rig.processes import exit_cleanly_on_signals
 from rig.report import check, summary
 
 BUILDS = {build["program"]: build for build in read_builds()}
 PROGRAMS = tuple(BUILDS)
+LANGUAGES = translated_languages()
 # Debian keeps games apart from other programs, in /usr/games.
 GAMES_DIR = "games"
 # The freedesktop icon naming scheme's icon for games, which every icon theme has.
@@ -68,7 +73,8 @@ def check_tree(prefix):
     metainfo = [name for name in files if name.startswith("share/metainfo/")]
     entries = [name for name in files if name.startswith("share/applications/")]
     icons = [name for name in files if name.startswith("share/icons/")]
-    pages = [f"share/man/man6/{program}.6" for program in PROGRAMS]
+    pages = [f"share/man/{folder}man6/{program}.6" for program in PROGRAMS
+             for folder in [""] + [f"{language}/" for language in LANGUAGES]]
     expected_count = len(PROGRAMS) + len(PROGRAMS) + len(pages) + 1 + 2
     check("the prefix holds the programs, their desktop entries and manual pages, the metainfo and the icons, "
           "and nothing else",
@@ -108,6 +114,11 @@ def check_desktop_entries(prefix, entries):
               bool(listed) and entry.get("Name") == listed["name"] and entry.get("Comment") == listed["comment"],
               f"Name={entry.get('Name')} Comment={entry.get('Comment')}")
         check(f"{name} is in the Game category", "Game" in entry.get("Categories", "").split(";"))
+        untranslated = [f"{key}[{language}]" for language in LANGUAGES for key in ("Comment", "Keywords")
+                        if not entry.get(f"{key}[{language}]")]
+        check(f"{name} has its comment and keywords in every language, and its name in none",
+              not untranslated and not any(key.startswith("Name[") for key in entry),
+              "lacks " + ", ".join(untranslated))
         icon = entry.get("Icon", "")
         own_icon = any((prefix / "share/icons/hicolor" / size / "apps" / f"{icon}.{kind}").is_file()
                        for size, kind in (("scalable", "svg"), ("32x32", "png")))
@@ -142,6 +153,13 @@ def check_metainfo(prefix, metainfo, desktop_files, version):
     check("the metainfo shows a screenshot", len(screenshots) >= 1)
     check("the metainfo describes the game", bool(component.findtext("summary"))
           and component.find("description/p") is not None)
+    def languages_of(path):
+        return [element.get("{http://www.w3.org/XML/1998/namespace}lang") for element in component.findall(path)]
+    paragraphs = languages_of("description/p")
+    untranslated = [language for language in LANGUAGES
+                    if language not in languages_of("summary") or paragraphs.count(language) != paragraphs.count(None)]
+    check("the metainfo has its summary and description in every language, and its name in none",
+          not untranslated and languages_of("name") == [None], "lacks " + ", ".join(untranslated))
     check("the metainfo gives the project's licence", component.findtext("project_license") == "MIT",
           str(component.findtext("project_license")))
     release = component.find("releases/release")
@@ -162,22 +180,39 @@ def title_arguments(troff):
 
 def check_manual_pages(prefix, version):
     for program in PROGRAMS:
-        page = prefix / "share/man/man6" / f"{program}.6"
-        if not page.is_file():
-            continue
-        # As lintian reads pages: any warning of man's formatter is a fault.
-        result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", str(page)],
-                                capture_output=True, text=True, check=False)
-        check(f"{program}(6) formats without warnings", result.returncode == 0 and not result.stderr.strip(),
-              result.stderr.strip())
-        title = title_arguments(page.read_text())
-        check(f"{program}(6) is the page of {program} in section 6, of Karvell {version}",
-              title[:2] == [program, "6"] and len(title) >= 4 and title[3] == f"Karvell {version}", str(title))
-        # As mandb reads the NAME section for whatis and apropos, whichever
-        # paragraph requests the page's writer puts around it.
-        status, output = run("lexgrog", "--whatis", str(page))
-        check(f"{program}(6) names the program for whatis",
-              status == 0 and output.partition(": ")[2].strip('"').startswith(f"{program} - "), output)
+        check_manual_page(prefix / "share/man/man6" / f"{program}.6", program, version)
+        for language in LANGUAGES:
+            page = prefix / "share/man" / language / "man6" / f"{program}.6"
+            check_manual_page(page, program, version, language)
+            # As a user of that language asks for it: man looks in each
+            # language's folder of the folders on MANPATH.
+            where = subprocess.run(["man", "--locale", language, "--where", "6", program], capture_output=True,
+                                   text=True, env=dict(os.environ, MANPATH=str(prefix / "share/man")))
+            status, output = where.returncode, (where.stdout + where.stderr).strip()
+            check(f"man finds {program}(6) in {language} for a user of {language}",
+                  status == 0 and Path(output) == page, output)
+
+
+def check_manual_page(page, program, version, language=None):
+    if not page.is_file():
+        return
+    program_in = f"{program}(6) in {language}" if language else f"{program}(6)"
+    if language:
+        english = page.parents[2] / "man6" / page.name
+        check(f"{program_in} is translated", not english.is_file() or page.read_text() != english.read_text())
+    # As lintian reads pages: any warning of man's formatter is a fault.
+    result = subprocess.run(["man", "--warnings", "-E", "UTF-8", "-l", "-Tutf8", "-Z", str(page)],
+                            capture_output=True, text=True, check=False)
+    check(f"{program_in} formats without warnings", result.returncode == 0 and not result.stderr.strip(),
+          result.stderr.strip())
+    title = title_arguments(page.read_text())
+    check(f"{program_in} is the page of {program} in section 6, of Karvell {version}",
+          title[:2] == [program, "6"] and len(title) >= 4 and title[3] == f"Karvell {version}", str(title))
+    # As mandb reads the NAME section for whatis and apropos, whichever
+    # paragraph requests the page's writer puts around it.
+    status, output = run("lexgrog", "--whatis", str(page))
+    check(f"{program_in} names the program for whatis",
+          status == 0 and output.partition(": ")[2].strip('"').startswith(f"{program} - "), output)
 
 
 def check_icons(prefix, icon):

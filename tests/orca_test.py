@@ -15,7 +15,13 @@ debug log (rig.orca). Checks that:
 - the program prints nothing on standard error throughout, though Orca is
   stopped for a while as the player keeps pressing keys.
 
+With --language, the whole session (Orca, its voice and the game) runs in
+that locale's language, such as de_DE, and the spins must be said in the
+game's words from the language's catalogue: the START button and the spins
+are checked.
+
 usage: orca_test.py PROGRAM --probe XPROBE --layouts LAYOUTS_JSON
+                    [--language LOCALE --catalogue TS_FILE]
 """
 
 import argparse
@@ -26,6 +32,7 @@ import tempfile
 import time
 
 from rig.accessibility import game_window, named, pump_events, reel_texts
+from rig.languages import GameWords, language_environment
 from rig.layouts import read_layouts
 from rig.orca import ScreenReader
 from rig.processes import exit_cleanly_on_signals
@@ -35,13 +42,14 @@ from rig.x_session import Game, Session
 
 # Each Orca words a line in its own way: it may name the kind of thing that
 # says it first ("notification" in Orca 43, nothing in Orca 48), and end it with
-# a full stop or not. So lines are matched by what they say.
-# The spoken line of a spin: the digits left to right, then the coins on a win.
-SPOKEN_SPIN = re.compile(r"(?:^|.* )(\d), (\d), (\d)(, Gold coins)?\.?$")
+# a full stop or not. So lines are matched by what they say; the spoken line of
+# a spin, the digits left to right and then the coins on a win, in the game's
+# words (GameWords.spoken_spin).
 # The focused button as the window opens: its caption, then that it is a
-# button ("push button" in Orca 43, "button" in Orca 48).
+# button ("push button" in Orca 43, "button" in Orca 48). In another language
+# the caption stays START, and Orca names the kind in its own words.
 START_SAID = re.compile(r"START (?:push )?button\b")
-PICTURE_NAME = "Gold coins"
+START_SAID_IN_ANY_LANGUAGE = re.compile(r"START \w+")
 # A spin wins about one time in four: a dozen spins, and more where they
 # have not yet shown both a win and a loss.
 SPINS = 12
@@ -52,38 +60,34 @@ SAY_S = 10
 DOUBLE_PRESS_S = 0.6
 
 
-def spoken_spin(line):
-    """(digits, coins) of a spoken spin, or None for any other line."""
-    match = SPOKEN_SPIN.match(line)
-    return (match.group(1) + match.group(2) + match.group(3), bool(match.group(4))) if match else None
-
-
 class Player:
     """The game's window as Orca and the accessibility bus present it."""
 
-    def __init__(self, session, game, reader, window):
+    def __init__(self, session, game, reader, window, words):
         self.session = session
         self.game = game
         self.reader = reader
         self.window = window
+        self.words = words
+        self.spoken_spin = words.spoken_spin()
 
     def reels(self):
         pump_events()
-        return "".join(text or "" for text in reel_texts(self.window))
+        return "".join(text or "" for text in reel_texts(self.window, self.words.reel_names))
 
     def picture_shown(self):
         import pyatspi
 
         pump_events()
-        return bool(named(self.window, pyatspi.ROLE_IMAGE, PICTURE_NAME))
+        return bool(named(self.window, pyatspi.ROLE_IMAGE, self.words.picture_name))
 
     def spins_said(self, mark, count):
         """Waits until count spins have been said since mark; answers them."""
         def said():
-            spins = [spoken_spin(line) for line in self.reader.since(mark)]
+            spins = [self.spoken_spin(line) for line in self.reader.since(mark)]
             spins = [spin for spin in spins if spin is not None]
             return spins if len(spins) >= count else None
-        return wait_until(said, SAY_S) or [spin for spin in map(spoken_spin, self.reader.since(mark)) if spin]
+        return wait_until(said, SAY_S) or [spin for spin in map(self.spoken_spin, self.reader.since(mark)) if spin]
 
     def spin_by_key(self, key):
         """Presses the key on START; answers what was said and what the window then shows."""
@@ -134,7 +138,7 @@ def queued_clicks(player, layout, clicks=5):
     player.spins_said(mark, clicks)
     # Any spin said beyond them would show now.
     time.sleep(1)
-    said = [spin for spin in map(spoken_spin, player.reader.since(mark)) if spin]
+    said = [spin for spin in map(player.spoken_spin, player.reader.since(mark)) if spin]
     check(f"{clicks} queued clicks are each said once, the last as the reels now show",
           len(said) == clicks and said[-1][0] == player.reels(), f"said {said}, reels {player.reels()}")
     check("each queued spin says the coins exactly when it has a 7",
@@ -161,7 +165,7 @@ def review(player, layout):
           f"wanted {digits!r}; said {player.reader.since(0)[-6:]}")
     found = None
     for _ in range(6):
-        found = player.review("KP_Page_Up", lambda said: PICTURE_NAME in said)
+        found = player.review("KP_Page_Up", lambda said: player.words.picture_name in said)
         if found:
             break
     check("the review keys read the coin picture while it shows", found is not None,
@@ -187,6 +191,11 @@ def pause_the_reader(player):
 def run(args, name, scratch):
     layout = read_layouts(args.layouts)[name]
     with Session(scratch, None, args.probe) as session:
+        if args.language:
+            session.env.update(language_environment(scratch, args.language))
+        words = GameWords(args.catalogue)
+        if args.language:
+            check(f"the game has its words in {args.language}'s language", bool(words.translations), args.catalogue)
         reader = ScreenReader(scratch, session.env)
         try:
             # pyatspi reads the display, the runtime folder and the bus from
@@ -195,17 +204,20 @@ def run(args, name, scratch):
                                for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
             mark = reader.mark()
             game = Game(session, args.program, layout)
+            start_said = START_SAID_IN_ANY_LANGUAGE if args.language else START_SAID
             check("Orca says the focused button, START, as the window opens",
-                  reader.wait_for(START_SAID.match, SAY_S, mark) is not None,
+                  reader.wait_for(start_said.match, SAY_S, mark) is not None,
                   str(reader.since(mark)))
+            print(f"as the window opens, Orca says {reader.since(mark)}", flush=True)
             window = wait_until(lambda: game_window(name), 30)
             if not check(f"{name}'s window is on the accessibility bus", window is not None):
                 return
-            player = Player(session, game, reader, window)
+            player = Player(session, game, reader, window, words)
             play(player)
-            queued_clicks(player, layout)
-            review(player, layout)
-            pause_the_reader(player)
+            if not args.language:
+                queued_clicks(player, layout)
+                review(player, layout)
+                pause_the_reader(player)
             game.stop()
             with open(os.path.join(scratch, f"{name}.log")) as log:
                 printed = log.read()
@@ -220,6 +232,8 @@ def main():
     parser.add_argument("program")
     parser.add_argument("--probe", required=True)
     parser.add_argument("--layouts", required=True)
+    parser.add_argument("--language", help="the locale whose language the session speaks, such as de_DE")
+    parser.add_argument("--catalogue", help="the game's catalogue of that language")
     args = parser.parse_args()
     name = os.path.basename(args.program)
     # Short paths: the session's sockets live under the runtime folder here.

@@ -3,6 +3,7 @@
 
 #include "window/control_builder.h"
 
+#include "desktop/translations.h"
 #include "window/caption_label.h"
 #include "window/command_button.h"
 #include "window/fonts.h"
@@ -19,6 +20,12 @@
 
 namespace karvell {
 namespace {
+
+// The layouts mark these texts for translators under "Controls".
+QString controlText(std::string_view text)
+{
+    return translated("Controls", std::string(text).c_str());
+}
 
 QWidget* makeWidget(const ControlRecord& record, QWidget& window)
 {
@@ -56,9 +63,9 @@ void applyRecord(const ControlRecord& record, QWidget& widget)
     if (record.background)
         fillBackground(widget, *record.background);
     if (!record.accessibleName.empty())
-        widget.setAccessibleName(toQString(record.accessibleName));
+        widget.setAccessibleName(controlText(record.accessibleName));
     if (!record.accessibleDescription.empty())
-        widget.setAccessibleDescription(toQString(record.accessibleDescription));
+        widget.setAccessibleDescription(controlText(record.accessibleDescription));
     widget.setVisible(record.visible);
 }
 

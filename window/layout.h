@@ -68,7 +68,10 @@ struct ControlRecord {
     // controls that cannot take the focus have none.
     std::optional<int> focusOrder;
     // What a screen reader calls the control, where its caption alone would not
-    // say what it is, and what it adds when asked for more. Neither is ever shown.
+    // say what it is, and what it adds when asked for more. Neither is ever
+    // shown. Both are English, marked for translators in the context
+    // "Controls" (QT_TRANSLATE_NOOP); the window says them in the user's
+    // language.
     std::string_view accessibleName;
     std::string_view accessibleDescription;
 };

@@ -5,6 +5,8 @@
 #include "window/control_names.h"
 #include "window/layouts.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace karvell {
@@ -18,30 +20,31 @@ constexpr std::array controls{
     ControlRecord{.name = names::fineButton, .kind = ControlKind::PushButton, .caption = "FINE",
                   .box = {.left = 120, .top = 2400, .width = 1935, .height = 855},
                   .font = Font::Large, .focusOrder = 1,
-                  .accessibleDescription = "Ends the game"},
+                  .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Ends the game")},
     ControlRecord{.name = names::startButton, .kind = ControlKind::PushButton, .caption = "START",
                   .box = {.left = 120, .top = 1440, .width = 1935, .height = 855},
                   .font = Font::Large, .focusOrder = 0,
-                  .accessibleDescription = "Spins the three reels"},
+                  .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "Spins the three reels")},
     ControlRecord{.name = names::title, .kind = ControlKind::Label, .caption = "GORVANTA",
                   .box = {.left = 120, .top = 120, .width = 1935, .height = 1095},
                   .font = Font::Large, .background = midGrey, .focusOrder = 5},
     ControlRecord{.name = names::winPicture, .kind = ControlKind::Picture,
                   .box = {.left = 2640, .top = 840, .width = 5445, .height = 4365},
                   .picture = &coinsDrawing, .visible = false,
-                  .accessibleName = "Gold coins", .accessibleDescription = "A pile of gold coins"},
+                  .accessibleName = QT_TRANSLATE_NOOP("Controls", "Gold coins"),
+                  .accessibleDescription = QT_TRANSLATE_NOOP("Controls", "A pile of gold coins")},
     ControlRecord{.name = names::rightReel, .kind = ControlKind::Label,
                   .box = {.left = 3960, .top = 120, .width = 375, .height = 495},
                   .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 4,
-                  .accessibleName = "Right reel"},
+                  .accessibleName = QT_TRANSLATE_NOOP("Controls", "Right reel")},
     ControlRecord{.name = names::middleReel, .kind = ControlKind::Label,
                   .box = {.left = 3240, .top = 120, .width = 375, .height = 495},
                   .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 3,
-                  .accessibleName = "Middle reel"},
+                  .accessibleName = QT_TRANSLATE_NOOP("Controls", "Middle reel")},
     ControlRecord{.name = names::leftReel, .kind = ControlKind::Label,
                   .box = {.left = 2520, .top = 120, .width = 375, .height = 495},
                   .font = Font::Large, .border = Border::FixedSingle, .focusOrder = 2,
-                  .accessibleName = "Left reel"},
+                  .accessibleName = QT_TRANSLATE_NOOP("Controls", "Left reel")},
     ControlRecord{.name = names::credit, .kind = ControlKind::Label, .caption = "Made by the Karvell team ",
                   .box = {.left = 120, .top = 3480, .width = 1935, .height = 615}},
 };

@@ -64,12 +64,12 @@ def named(window, role, name):
     return [child for child in children(window) if _role(child) == role and child.name == name]
 
 
-def reel_texts(window):
+def reel_texts(window, names=REELS):
     """Each reel's text, left to right; None for a reel that is not exactly
-    one label of its name."""
+    one label of its name (in English, or the names given)."""
     import pyatspi
 
-    found = [named(window, pyatspi.ROLE_LABEL, reel) for reel in REELS]
+    found = [named(window, pyatspi.ROLE_LABEL, reel) for reel in names]
     return [text_of(labels[0]) if len(labels) == 1 else None for labels in found]
 
 

@@ -12,6 +12,7 @@ terminal line by line, so each utterance can be awaited as it is said.
 Orca runs once per user on a machine (it refuses to start beside another),
 so the tests that start it take a lock on it."""
 
+import gettext
 import os
 import re
 import signal
@@ -31,6 +32,14 @@ DefaultModule espeak-ng
 
 # The utterance, then the voice it is said in, as "{...}" or "[{...}]".
 _SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{.*)?$")
+
+
+def orca_words(env):
+    """Orca's own words in the language of the session that env describes,
+    from Orca's catalogue, as Orca finds it: by the first of LANGUAGE's
+    languages, or else the locale's."""
+    language = next((env[name] for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG") if env.get(name)), "C")
+    return gettext.translation("orca", languages=[language.split(":")[0].split(".")[0]], fallback=True)
 
 
 class ScreenReader:
@@ -74,7 +83,8 @@ class ScreenReader:
         self._writer = writer
         self.orca = spawn(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(writer)],
                           os.path.join(scratch, "orca.log"), env=env)
-        if self.wait_for(lambda line: line == "Screen reader on.", 60) is None:
+        said_on = orca_words(env).gettext("Screen reader on.")
+        if self.wait_for(lambda line: line == said_on, 60) is None:
             raise RuntimeError("Orca did not say that it is on; see orca.log and orca-debug.log")
 
     def _read(self, fd):
