@@ -142,8 +142,10 @@ private:
         const QWindow* handle = window_.windowHandle();
         if (handle == nullptr || window_.isMaximized() || window_.isFullScreen() || window_.isMinimized())
             return;
-        // A shadow drawn around the frame is no part of the outer size.
-        const QMargins frame = handle->frameMargins() - toolkitFrameShadow();
+        // A shadow drawn around the frame is no part of the outer size. Only
+        // the toolkit's own title bar, on Wayland, draws one.
+        const QMargins shadow = watchedHandle_ != nullptr ? toolkitFrameShadow() : QMargins();
+        const QMargins frame = handle->frameMargins() - shadow;
         if (frame.isNull() || frame == fittedFrame_)
             return;
         fittedFrame_ = frame;

@@ -20,7 +20,6 @@ import shutil
 import tempfile
 import uuid
 
-from .probe import XTestSeat
 from .processes import ServerError, ServiceMissing, spawn, stop
 from .shell_base import Shell
 from .waiting import wait_until
@@ -89,7 +88,6 @@ class KWinWayland(Shell):
         with open(os.path.join(config, "kwinrc"), "w") as settings:
             settings.write("[Xwayland]\nXwaylandEisNoPrompt=true\n")
         self.probe_path = probe
-        self.x_seat = None
         width, height = screen.split("x")
         program = self._program()
         quiet = [option for option in QUIET_OPTIONS if option in offered_options(program)]
@@ -187,9 +185,7 @@ class KWinWayland(Shell):
         client no seat of its own."""
         if way != "xwayland":
             return None
-        if self.x_seat is None:
-            self.x_seat = XTestSeat(self.probe_path, self.env, os.path.join(self.runtime, "probe.log"))
-        return self.x_seat
+        return self._x_test_seat()
 
     def screenshot(self, path, rect):
         """The screen's rectangle (x, y, width, height) as a PNG at path,
@@ -236,6 +232,5 @@ class KWinWayland(Shell):
         return "Configured compositor not supported by Platform" in self._log_text()
 
     def close(self):
-        if self.x_seat is not None:
-            self.x_seat.close()
+        self._close_x_test_seat()
         stop(self.process)

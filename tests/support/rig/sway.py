@@ -19,7 +19,6 @@ import pwd
 import shutil
 import subprocess
 
-from .probe import XTestSeat
 from .processes import ServerError, spawn, stop
 from .shell_base import Shell
 from .waiting import wait_until
@@ -91,7 +90,6 @@ class Sway(Shell):
                         XDG_CURRENT_DESKTOP="sway")
         self.seat = VirtualKeyboard(self.env)
         self.probe_path = probe
-        self.x_seat = None
 
     def _alive(self):
         if self.process.poll() is not None:
@@ -143,9 +141,7 @@ class Sway(Shell):
         another keyboard: an X11 window gets its keys through the X server."""
         if way != "xwayland":
             return self.seat
-        if self.x_seat is None:
-            self.x_seat = XTestSeat(self.probe_path, self.env, os.path.join(self.runtime, "probe.log"))
-        return self.x_seat
+        return self._x_test_seat()
 
     def close_window(self, window):
         self._message(f"[pid={int(window['pid'])}]", "kill")
@@ -160,6 +156,5 @@ class Sway(Shell):
         return path
 
     def close(self):
-        if self.x_seat is not None:
-            self.x_seat.close()
+        self._close_x_test_seat()
         stop(self.process)
