@@ -95,6 +95,8 @@ private slots:
         QVERIFY(running.pictureShown());
         const QSet<QString> fixed = fixedTexts(*layout);
         const QStringList heard = heardTexts(QAccessible::queryAccessibleInterface(&running.form));
+        for (const QString& text : heard)
+            QVERIFY2(isPseudo(text) || fixed.contains(text), qPrintable(QStringLiteral("untranslated: ") + text));
         // The records' names and descriptions, at the least, are heard.
         const auto marked = std::ranges::count_if(layout->controls, [](const ControlRecord& record) {
             return !record.accessibleName.empty();
@@ -102,8 +104,6 @@ private slots:
             return !record.accessibleDescription.empty();
         });
         QVERIFY(std::ranges::count_if(heard, isPseudo) >= marked);
-        for (const QString& text : heard)
-            QVERIFY2(isPseudo(text) || fixed.contains(text), qPrintable(QStringLiteral("untranslated: ") + text));
         const QString said = spokenOutcome(running.form);
         QCOMPARE(said, QStringLiteral("⟦⟦7, 1, 2⟧, ⟦Gold coins⟧⟧"));
     }
