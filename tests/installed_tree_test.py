@@ -153,8 +153,10 @@ def check_metainfo(prefix, metainfo, desktop_files, version):
     check("the metainfo shows a screenshot", len(screenshots) >= 1)
     check("the metainfo describes the game", bool(component.findtext("summary"))
           and component.find("description/p") is not None)
+    # Newer gettext writes a language's region the way XML does: pt-BR for pt_BR.
     def languages_of(path):
-        return [element.get("{http://www.w3.org/XML/1998/namespace}lang") for element in component.findall(path)]
+        return [(element.get("{http://www.w3.org/XML/1998/namespace}lang") or "").replace("-", "_") or None
+                for element in component.findall(path)]
     paragraphs = languages_of("description/p")
     untranslated = [language for language in LANGUAGES
                     if language not in languages_of("summary") or paragraphs.count(language) != paragraphs.count(None)]
