@@ -33,7 +33,9 @@ lint: build-ci
 # The translation templates made anew from the sources, and merged into every
 # language's files, where a changed text waits for its translator; see
 # Translations in the README.
-translations: build-ci
+# Only configured, not built: a language just added has no files to build yet.
+translations: deps
+	cmake --preset ci
 	./scripts/translation-templates update build/ci
 
 # The checks first; then the sanitizer build's tests, so that the run ends
