@@ -114,7 +114,7 @@ private slots:
         QTest::addColumn<QString>("named");
         const std::string noX = "qt.qpa.xcb: could not connect to display :9";
         const std::string noWayland = "Failed to create wl_display (No such file or directory)";
-        const std::string noPlatform = "Could not find the Qt platform plugin \"vnc\" in \"\"";
+        const std::string noPlatform = R"(Could not find the Qt platform plugin "vnc" in "")";
         const auto line = [](StartRequest request, const std::string& message) {
             return QString::fromStdString(explainFailedStart(request, std::span(&message, 1)).value_or(""));
         };
