@@ -29,6 +29,7 @@ import tempfile
 from pathlib import Path
 
 from rig.builds import programs
+from rig.languages import translated_languages
 from rig.processes import exit_cleanly_on_signals
 from rig.report import check, summary, summary_keeping_on_failure
 
@@ -223,6 +224,9 @@ def check_contents(package, version):
         check(f"the package puts {program} in /usr/games", f"/usr/games/{program}" in paths)
         check(f"the package holds the compressed manual page {program}(6)",
               f"/usr/share/man/man6/{program}.6.gz" in paths)
+        missing = [language for language in translated_languages()
+                   if f"/usr/share/man/{language}/man6/{program}.6.gz" not in paths]
+        check(f"the package holds {program}(6) in every language", not missing, "lacks " + ", ".join(missing))
     # A package of upstream software installs the Debian changelog under its own name.
     check("the package holds its copyright file and Debian changelog",
           {f"/usr/share/doc/{PACKAGE}/copyright", f"/usr/share/doc/{PACKAGE}/changelog.Debian.gz"} <= paths)
