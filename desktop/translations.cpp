@@ -68,7 +68,7 @@ void loadTranslationFiles(const QStringList& files)
 QString translated(const char* context, const char* text)
 {
     for (const auto& language : loadedLanguages()) {
-        const QString translation = language->translate(context, text);
+        QString translation = language->translate(context, text);
         if (!translation.isEmpty())
             return translation;
     }
