@@ -25,8 +25,8 @@ run-%: build-release
 
 # The house's own checks: formatting, clang-tidy on the project's C++ (it reads
 # the checked build's compile commands), shellcheck on the shell scripts,
-# pyflakes on the Python, and that the translation templates hold the texts
-# of the sources.
+# pyflakes on the Python, that the translation templates hold the texts
+# of the sources, and that the documents' links and named files are there.
 lint: build-ci
 	./scripts/lint build/ci
 
