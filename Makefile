@@ -32,7 +32,7 @@ lint: build-ci
 
 # The translation templates made anew from the sources, and merged into every
 # language's files, where a changed text waits for its translator; see
-# Translations in the README.
+# Translating in docs/translating.md.
 # Only configured, not built: a language just added has no files to build yet.
 translations: deps
 	cmake --preset ci
@@ -53,7 +53,7 @@ test: build-ci build-asan
 # PYTHONPATH, and leave the source tree free of compiled caches.
 WITH_RIG = PYTHONPATH=$(CURDIR)/tests/support PYTHONDONTWRITEBYTECODE=1
 
-# Figures for start-up, spins, memory and idling; see Performance in the README.
+# Figures for start-up, spins, memory and idling; see docs/performance.md.
 bench: build-release
 	$(WITH_RIG) ./bench/run build/release
 
