@@ -19,7 +19,8 @@ README = """\
 # Game
 
 See [the testing guide](docs/testing.md#long-runs), [its start](docs/testing.md)
-and [the picture](docs/game.png). The layouts are `window/layouts/<program>.cpp`,
+and [the
+picture](docs/game.png). The layouts are `window/layouts/<program>.cpp`,
 the list `builds.json`, the rig `rig/`, the reels `Label1`, the style `qt.qpa.theme`.
 The build makes `build/ci/app/game`, the package `/usr/games/game`.
 ```
@@ -36,7 +37,9 @@ Back to [the README](../README.md), [here](#long-runs) and [there](#testing).
 BROKEN = """\
 A [lost link](docs/gone.md), a [lost heading](docs/testing.md#short-runs),
 a lost folder `tests/supprt/rig/`, a lost file `window/layouts/<program>.h`,
-a lost name `builds.yaml.json` and a lost folder's name `rigs/`.
+a lost name `builds.yaml.json` and a lost folder's name `rigs/`, and a
+[link whose text goes on over the line's
+end](docs/testing.md#long-walks).
 """
 
 EXPECTED_FINDINGS = [
@@ -46,6 +49,7 @@ EXPECTED_FINDINGS = [
     "CONTRIBUTING.md:2: `window/layouts/<program>.h` names no file or folder of the tree",
     "CONTRIBUTING.md:3: `builds.yaml.json` is the name of no file of the tree",
     "CONTRIBUTING.md:3: `rigs/` is the name of no folder of the tree",
+    "CONTRIBUTING.md:4: the link to docs/testing.md#long-walks: testing.md has no heading #long-walks",
 ]
 
 
