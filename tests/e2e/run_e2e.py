@@ -56,8 +56,14 @@ MWM_FUNCTIONS, MWM_DECORATIONS = 1, 2
 MWM_ALL, MWM_CLOSE, MWM_DECOR_MINIMISE, MWM_DECOR_MAXIMISE = 0x1, 0x20, 0x20, 0x40
 
 
-def binomial_range(n, p, tail=0.0005):
-    """The counts k with at most `tail` probability below and above: a 99.9 % range."""
+# A fair game leaves the win share's range once in a million series: `make
+# test` plays sixteen, and a 99.9 % range failed it once in a hundred by chance.
+# The fairness test judges the digits; this catches a game that is far off.
+WIN_SHARE_TAIL = 0.5e-6
+
+
+def binomial_range(n, p, tail=WIN_SHARE_TAIL):
+    """The counts k with at most `tail` probability below and above."""
     chance = [math.comb(n, k) * p**k * (1 - p) ** (n - k) for k in range(n + 1)]
     low, below = 0, 0.0
     while below + chance[low] <= tail:
@@ -338,7 +344,8 @@ def check_clicks(report, game, clicks):
     report.check(f"{clicks} clicks on START: never two bells for one click", not doubles,
                  f"clicks with more: {doubles[:10]}" if doubles else f"{bells} bells in all")
     low, high = binomial_range(clicks, WIN_CHANCE)
-    report.check(f"{clicks} clicks on START: win share inside the 99.9 % range {low}..{high} for 1-0.9^3 = 0.271",
+    report.check(f"{clicks} clicks on START: win share inside the range {low}..{high} that a fair game leaves "
+                 f"once in a million runs, for 1-0.9^3 = 0.271",
                  low <= wins <= high,
                  f"{wins}/{clicks} = {wins / clicks:.3f}")
     game.session.snapshot("after-clicks")
