@@ -31,7 +31,9 @@ tests/not-in-the-tree.py is code, not a name
 TESTING = """\
 # Testing
 ## Long runs
-Back to [the README](../README.md), [here](#long-runs) and [there](#testing).
+## The `karvell_script_test` function
+Back to [the README](../README.md), [here](#long-runs), [there](#testing) and
+[to the function](#the-karvell_script_test-function).
 """
 
 BROKEN = """\
