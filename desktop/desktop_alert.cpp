@@ -5,6 +5,7 @@
 
 #include <canberra.h>
 #include <dlfcn.h>
+#include <string>
 
 namespace karvell {
 namespace {
@@ -16,9 +17,9 @@ constexpr const char* bellEvents[] = {"bell-window-system", "bell"};
 
 } // namespace
 
-// libcanberra is opened only when the first alert sounds: on X11 it is never
-// needed, and linking it would load it and the sound libraries it brings into
-// every start of the program. Once opened it stays for the life of the
+// libcanberra is opened only when the first alert sounds: where the desktop
+// plays the X bell it is never needed, and linking it would load it and the
+// sound libraries it brings into every start of the program. Once opened it stays for the life of the
 // process, as a linked library would, with the sound server threads it runs.
 struct DesktopAlert::Player {
     void* library = nullptr;
@@ -26,7 +27,9 @@ struct DesktopAlert::Player {
     decltype(&ca_context_play) playEvent = nullptr;
     decltype(&ca_context_cache) cache = nullptr;
     decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_change_props) changeProperties = nullptr;
     const char* event = nullptr;
+    std::string theme;
 
     Player()
     {
@@ -34,7 +37,7 @@ struct DesktopAlert::Player {
         if (library == nullptr)
             return;
         const auto create = reinterpret_cast<decltype(&ca_context_create)>(dlsym(library, "ca_context_create"));
-        const auto changeProperties
+        changeProperties
             = reinterpret_cast<decltype(&ca_context_change_props)>(dlsym(library, "ca_context_change_props"));
         playEvent = reinterpret_cast<decltype(&ca_context_play)>(dlsym(library, "ca_context_play"));
         cache = reinterpret_cast<decltype(&ca_context_cache)>(dlsym(library, "ca_context_cache"));
@@ -56,10 +59,17 @@ struct DesktopAlert::Player {
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 
-    bool play()
+    bool play(const std::string& themeName)
     {
         if (context == nullptr)
             return false;
+        // The theme decides which of the bell's names it knows.
+        if (themeName != theme) {
+            theme = themeName;
+            event = nullptr;
+            changeProperties(
+                context, CA_PROP_CANBERRA_XDG_THEME_NAME, theme.empty() ? "freedesktop" : theme.c_str(), nullptr);
+        }
         if (event == nullptr)
             event = firstKnownEvent();
         return event != nullptr
@@ -83,11 +93,11 @@ DesktopAlert::DesktopAlert() = default;
 
 DesktopAlert::~DesktopAlert() = default;
 
-bool DesktopAlert::play()
+bool DesktopAlert::play(const std::string& themeName)
 {
     if (!player_)
         player_ = std::make_unique<Player>();
-    return player_->play();
+    return player_->play(themeName);
 }
 
 } // namespace karvell

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace karvell {
 
-// The desktop's alert sound, the freedesktop sound theme's bell event played
-// through libcanberra: the nearest a Wayland session has to the X server's
-// bell, which no Wayland client can ring.
+// The desktop's alert sound, the sound theme's bell event played through
+// libcanberra: the bell where no desktop plays the X server's, and in a
+// Wayland session, where no client can ring one.
 class DesktopAlert {
 public:
     DesktopAlert();
@@ -18,9 +19,10 @@ public:
     DesktopAlert(const DesktopAlert&) = delete;
     DesktopAlert& operator=(const DesktopAlert&) = delete;
 
-    // Starts the sound and returns at once; false where no sound could be
+    // Starts the sound from the named theme (the freedesktop theme where the
+    // name is empty) and returns at once; false where no sound could be
     // started (no libcanberra, no sound server, no bell in the theme).
-    bool play();
+    bool play(const std::string& themeName = {});
 
 private:
     struct Player;

@@ -8,8 +8,9 @@
 
 namespace karvell {
 
-// Rings the system bell: on X11 (Xwayland included) the X server's bell, and
-// in a Wayland session without an X display the desktop's alert sound.
+// Rings the system bell once: the X server's bell where the desktop plays
+// it, else the sound theme's bell, as the desktop's settings allow; the X
+// bell again where no sound could be played.
 class SystemBell final : public Bell {
 public:
     void ring() override;

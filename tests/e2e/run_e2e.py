@@ -7,12 +7,13 @@
 Starts the real program, unchanged, on a private X server under a window
 manager (tests/support/rig/window_managers.py): Xvfb, or the Xwayland of a
 Wayland compositor. Drives it with real pointer and key events and judges
-only what the X server sees: properties, geometry, pixels, repaints and
-bells. Prints one line per check, and one per entry of the manager's policy
+what the X server sees (properties, geometry, pixels, repaints and bells)
+and what the session's sound server plays. Prints one line per check, and one per entry of the manager's policy
 that stands in for a check; on failure keeps screenshots and logs and says
 where.
 
     run_e2e.py NAME PROGRAM --probe XPROBE --layouts LAYOUTS_JSON --app-id ID [--wm MANAGER] [--scratch DIR]
+               [--scenario NAME ...]
 """
 
 import argparse
@@ -25,6 +26,7 @@ import time
 
 from rig.layouts import Rect, read_layouts
 from rig.proc import cpu_ticks
+from rig.pulseaudio import SOUND_PEAK
 from rig.processes import exit_cleanly_on_signals
 from rig.report import SKIPPED, PolicyChecks
 from rig.waiting import wait_until
@@ -49,6 +51,11 @@ IDLE_MS = 3000
 # key repeats some 40 times at its 25 a second.
 HOLD_S = 2.5
 PLACE_TOLERANCE = 2
+# Wins and losses heard one by one, each recorded from the press until the
+# bell has long died away.
+HEARD_WINS = 3
+HEARD_LOSSES = 2
+HEARD_CLICKS = 60
 # The longest wait for what a window manager or the program does in its own time.
 WAIT_S = 5
 MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
@@ -369,6 +376,51 @@ def check_burst_and_idle(report, game):
     report.check(f"idle {IDLE_MS / 1000:g} s: no repaint", repaints == 0, f"{repaints} damage reports")
 
 
+# --- what the player hears -----------------------------------------------------------------------
+
+def heard_spins(game, wins, losses):
+    """Presses START until it has heard wins wins and losses losses; answers
+    (won, Heard) for each press, Heard None where the recording failed."""
+    heard = []
+    for _ in range(HEARD_CLICKS):
+        sound = game.session.sound.record(lambda: game.press(game.layout.start))
+        won = picture_state(game) == "shown"
+        heard.append((won, sound))
+        if sum(w for w, _ in heard) >= wins and sum(not w for w, _ in heard) >= losses:
+            break
+    return heard
+
+
+def describe_heard(heard):
+    return ", ".join(f"{'win' if won else 'loss'} " + (f"{sound.sounds} sound(s) peak {sound.peak}" if sound else
+                                                        "not recorded") for won, sound in heard)
+
+
+def who_plays(session):
+    return "the program (the X server's bell is its own)" if session.audible_bell() else "the desktop (it took the X bell over)"
+
+
+def sound_scenario(report, game):
+    """Each win is heard once, in the desktop's sound, and a loss not at all."""
+    heard = heard_spins(game, HEARD_WINS, HEARD_LOSSES)
+    print(f"{report.label}: heard, the bell played by {who_plays(game.session)}: {describe_heard(heard)}")
+    wins = [sound for won, sound in heard if won]
+    losses = [sound for won, sound in heard if not won]
+    report.check(f"sound: {HEARD_WINS} wins each heard as exactly one sound",
+                 len(wins) >= HEARD_WINS and all(s and s.sounds == 1 and s.peak > SOUND_PEAK for s in wins),
+                 describe_heard(heard))
+    report.check(f"sound: {HEARD_LOSSES} losses silent", len(losses) >= HEARD_LOSSES
+                 and all(s and s.sounds == 0 and s.peak == 0 for s in losses), describe_heard(heard))
+
+
+def quiet_sound_scenario(report, game):
+    """With event sounds turned off, a win sounds nothing, as the player chose."""
+    heard = heard_spins(game, 2, 1)
+    print(f"{report.label}: event sounds off, heard: {describe_heard(heard)}")
+    report.check("event sounds off: wins and losses silent", sum(w for w, _ in heard) >= 2
+                 and all(s and s.sounds == 0 and s.peak == 0 for _, s in heard), describe_heard(heard))
+
+
 # --- scenarios, each on a fresh start of the program ----------------------------------------------
 
 def main_scenario(report, game):
@@ -484,27 +536,43 @@ def without_session_bus(env):
 
 
 # Each scenario, with what it changes in the session's environment for the program.
-SCENARIOS = [(main_scenario, None), (keyboard_scenario, None), (fine_after_win_scenario, None),
+SCENARIOS = [(main_scenario, None), (sound_scenario, None), (keyboard_scenario, None), (fine_after_win_scenario, None),
              (close_box_scenario, None), (net_close_scenario, None), (delete_window_scenario, None),
              (close_key_scenario, None), (no_session_bus_scenario, without_session_bus)]
 
 
+def play_scenarios(args, layout, report, session, scenarios):
+    report.on_failure = lambda count: session.snapshot(f"fail-{count}")
+    for scenario, environment in scenarios:
+        game = None
+        try:
+            env = environment(session.env) if environment else None
+            game = Game(session, args.program, layout, env=env, app_id=args.app_id)
+            scenario(report, game)
+        except (ProbeError, OSError, ValueError) as error:
+            report.check(f"{scenario.__name__.replace('_', ' ')} runs to its end", False, str(error))
+        finally:
+            if game is not None:
+                game.stop()
+    if report.failed:
+        session.snapshots_to_png()
+
+
+def chosen(scenarios, names):
+    return [entry for entry in scenarios if not names or entry[0].__name__.removesuffix("_scenario") in names]
+
+
 def run(args, layout, report, scratch):
     with Session(scratch, None, args.probe, wm=args.wm) as session:
-        report.on_failure = lambda count: session.snapshot(f"fail-{count}")
-        for scenario, environment in SCENARIOS:
-            game = None
-            try:
-                env = environment(session.env) if environment else None
-                game = Game(session, args.program, layout, env=env, app_id=args.app_id)
-                scenario(report, game)
-            except (ProbeError, OSError, ValueError) as error:
-                report.check(f"{scenario.__name__.replace('_', ' ')} runs to its end", False, str(error))
-            finally:
-                if game is not None:
-                    game.stop()
-        if report.failed:
-            session.snapshots_to_png()
+        play_scenarios(args, layout, report, session, chosen(SCENARIOS, args.scenario))
+    if not chosen([(quiet_sound_scenario, None)], args.scenario):
+        return
+    # The player's choice of silence is the session's from its start, as a
+    # desktop's settings are.
+    quiet = os.path.join(scratch, "event-sounds-off")
+    os.makedirs(quiet)
+    with Session(quiet, None, args.probe, wm=args.wm, event_sounds=False) as session:
+        play_scenarios(args, layout, report, session, chosen([(quiet_sound_scenario, None)], args.scenario))
 
 
 def main():
@@ -516,6 +584,8 @@ def main():
     parser.add_argument("--app-id", required=True, help="the program's desktop entry, without its .desktop")
     parser.add_argument("--wm", choices=sorted(MANAGERS), default=REFERENCE_WM, help="the window manager")
     parser.add_argument("--scratch", default=tempfile.gettempdir(), help="where the run's scratch folder goes")
+    parser.add_argument("--scenario", action="append", default=[],
+                        help="play only this scenario (main, sound, quiet_sound, keyboard ...); again for more")
     args = parser.parse_args()
     exit_cleanly_on_signals()
 

@@ -38,15 +38,13 @@ from rig.accessibility import game_window, press, pump_events, reel_texts
 from rig.layouts import read_layouts
 from rig.probe import Probe, ProbeError
 from rig.processes import ended_with, exit_cleanly_on_signals, spawn, stop
-from rig.pulseaudio import SoundServer
+from rig.pulseaudio import SOUND_PEAK, SoundServer
 from rig.report import check, summary_keeping_on_failure
 from rig.session_bus import join_session_bus
 from rig.waiting import wait_until
 from rig.weston import Weston
 
 CLICKS = 100
-# Samples of 16 bits: a bell rings far above this, silence stays at zero.
-SOUND_PEAK = 1000
 
 
 def x_window(env, title):
@@ -155,7 +153,8 @@ def wayland_only(args, layout, session, runtime):
         peaks = {}
         for _ in range(CLICKS):
             outcome = []
-            peak = sound.record(lambda: outcome.append(spin(window)))
+            heard = sound.record(lambda: outcome.append(spin(window)))
+            peak = heard.peak if heard else None
             peaks.setdefault(outcome[0], peak)
             if True in peaks and False in peaks:
                 break

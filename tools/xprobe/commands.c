@@ -53,6 +53,9 @@
  *                               answers the count of damage reports since it
  *   quiet MS                    count repaints over MS milliseconds
  *   bells                       bells rung since start
+ *   audible-bell                1 where the server sounds its bell itself (XKB
+ *                               AudibleBell), 0 where a desktop took it over
+ *   owner SELECTION             the window that owns a selection, 0x0 for none
  */
 #define _POSIX_C_SOURCE 200809L
 
@@ -65,6 +68,7 @@
 #include "reply.h"
 #include "window_queries.h"
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -463,6 +467,23 @@ static void runBells(struct Probe* p, char** a)
     reply("ok %ld", p->bells);
 }
 
+static void runAudibleBell(struct Probe* p, char** a)
+{
+    (void)a;
+    unsigned int enabled = XkbAudibleBellMask;
+    XkbDescPtr keyboard = XkbAllocKeyboard();
+    if (keyboard && XkbGetControls(p->display, XkbControlsEnabledMask, keyboard) == Success && keyboard->ctrls)
+        enabled = keyboard->ctrls->enabled_ctrls;
+    if (keyboard)
+        XkbFreeKeyboard(keyboard, XkbAllComponentsMask, True);
+    reply("ok %d", (enabled & XkbAudibleBellMask) != 0);
+}
+
+static void runOwner(struct Probe* p, char** a)
+{
+    reply("ok 0x%lx", (unsigned long)XGetSelectionOwner(p->display, XInternAtom(p->display, a[0], False)));
+}
+
 /* Every command but "quit", which ends the loop. An act is input or a request
  * whose repaint "settle" may await, so the repaint count is marked before it. */
 static const struct Command {
@@ -508,6 +529,8 @@ static const struct Command {
     {"settle", 2, 0, runSettle},
     {"quiet", 1, 0, runQuiet},
     {"bells", 0, 0, runBells},
+    {"audible-bell", 0, 0, runAudibleBell},
+    {"owner", 1, 0, runOwner},
 };
 
 static const struct Command* commandNamed(const char* name)

@@ -4,8 +4,8 @@
 """A private X session for the end-to-end tests and the README's screenshots.
 
 One Session is one Xvfb server on a free display, a session bus of its own,
-a window manager (Openbox unless told otherwise) with the tests' own
-configuration, and the X probe (tools/xprobe), through which everything is
+a sound server of its own, a window manager (Openbox unless told otherwise)
+with the tests' own configuration, and the X probe (tools/xprobe), through which everything is
 read from the server and a user's input given. Under a Wayland compositor
 (rig.mutter) the compositor takes Xvfb's place, the programs run on its
 Xwayland, and input goes through the compositor's own seat. Every process started here runs in a
@@ -22,6 +22,7 @@ from .layouts import Rect
 from .mutter import MutterSession, Seat
 from .probe import Probe, ProbeError
 from .processes import ended_with, spawn, stop
+from .pulseaudio import SoundServer
 from .session_bus import start_session_bus, start_session_service
 from .waiting import hold_still, wait_until
 from .window_managers import MANAGERS
@@ -37,15 +38,18 @@ QUIET_MS = 60
 
 
 class Session:
-    def __init__(self, scratch, wm_config, probe, screen="1280x1024x24", wm="openbox"):
+    def __init__(self, scratch, wm_config, probe, screen="1280x1024x24", wm="openbox", event_sounds=True):
         """wm names a manager of window_managers.MANAGERS; wm_config is its
-        configuration file, None for the suite's own."""
+        configuration file, None for the suite's own. event_sounds=False is
+        the player's choice of no event sounds, as desktops publish it."""
         self.scratch = scratch
         self.manager = MANAGERS[wm]
         self.wm_config = wm_config
         self.probe_path = probe
         self.screen = screen
-        self.xvfb = self.bus = self.wm = self.probe = self.seat = self.runtime = None
+        self.event_sounds = event_sounds
+        self.xsettings = None
+        self.xvfb = self.bus = self.wm = self.probe = self.seat = self.runtime = self.sound = None
         self.services = []
         self.programs = []
         self.snapshots = []
@@ -79,7 +83,11 @@ class Session:
                         XDG_CACHE_HOME=os.path.join(self.scratch, "cache"))
         wm_command = self.manager.command(self.env["XDG_CONFIG_HOME"], self.wm_config,
                                           screen="x".join(self.screen.split("x")[:2]))
+        if not self.event_sounds:
+            self._turn_event_sounds_off_in_gsettings()
         wm_log = os.path.join(self.scratch, f"{self.manager.name}.log")
+        # The sound server is there before the manager, which may play the bell.
+        self.sound = SoundServer(runtime, self.env)
         if self.manager.wayland:
             # The compositor is the display server and wants the session bus
             # from its start; its Xwayland is the programs' X server.
@@ -99,9 +107,15 @@ class Session:
                 service = start_session_service(name, os.path.join(self.scratch, f"{name}.log"), self.env)
                 if service is not None:
                     self.services.append(service)
+            if not self.event_sounds:
+                self._start_xsettings()
             self.wm = spawn(wm_command, wm_log, env=dict(self.env, **self.manager.env))
         self.probe = Probe(self.probe_path, self.env, os.path.join(self.scratch, "probe.log"))
         self.ask("wait-wm 20000")
+        if not self.event_sounds and self.xsettings is None:
+            self._start_xsettings()
+        if self.xsettings is not None and not wait_until(lambda: int(self.ask("owner _XSETTINGS_S0")[0], 0), 10):
+            raise ProbeError("xsettingsd did not take the XSETTINGS selection")
         if self.manager.wayland:
             self.seat = Seat(self.env["DBUS_SESSION_BUS_ADDRESS"])
         # Some managers show windows of their own, or briefly a status
@@ -113,6 +127,27 @@ class Session:
         """A session bus of its own, as every desktop session has one."""
         self.bus, address = start_session_bus(os.path.join(self.scratch, "dbus.log"), env=self.env)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _turn_event_sounds_off_in_gsettings(self):
+        """GNOME's own setting, which Mutter reads, for the managers that read
+        GSettings from the suite's key file."""
+        if self.manager.env.get("GSETTINGS_BACKEND") != "keyfile":
+            return
+        keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], self.manager.config_home_path)
+        with open(keyfile, "a") as settings:
+            settings.write("\n[org/gnome/desktop/sound]\nevent-sounds=false\n")
+
+    def _start_xsettings(self):
+        """An XSETTINGS manager (xsettingsd, as KDE's session runs it), which
+        GTK and the programs read, saying that event sounds are off."""
+        config = os.path.join(self.scratch, "xsettingsd.conf")
+        with open(config, "w") as out:
+            out.write("Net/EnableEventSounds 0\n")
+        self.xsettings = self._spawn(["xsettingsd", "-c", config], "xsettingsd.log", env=self.env)
+
+    def audible_bell(self):
+        """Whether the X server sounds its bell itself: no desktop took it over."""
+        return self.ask("audible-bell") == ["1"]
 
     @property
     def display(self):
@@ -218,9 +253,12 @@ class Session:
         if self.probe is not None:
             self.probe.close()
         stop(self.wm)
+        stop(self.xsettings)
         for service in self.services:
             stop(service)
         stop(self.bus)
+        if self.sound is not None:
+            self.sound.close()
         stop(self.xvfb)
         if self.runtime is not None:
             shutil.rmtree(self.runtime, ignore_errors=True)
