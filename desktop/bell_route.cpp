@@ -8,13 +8,18 @@ namespace karvell {
 BellRoute chooseBellRoute(const BellSurroundings& surroundings)
 {
     // The desktop's own bell keeps its own sound, visual bell and settings.
-    if (surroundings.xDisplay && !surroundings.serverBellAudible)
+    if (surroundings.xDisplay && surroundings.desktopPlaysBell)
         return BellRoute::ServerBell;
     // Event sounds turned off: the program plays nothing of its own, and the
     // X server does with its bell what it does with any program's.
     if (surroundings.eventSounds == false)
         return surroundings.xDisplay ? BellRoute::ServerBell : BellRoute::Silent;
     return BellRoute::ThemeSound;
+}
+
+bool playsBellWithServerSoundOn(std::string_view windowManagerName)
+{
+    return windowManagerName == "Mutter" || windowManagerName == "GNOME Shell";
 }
 
 } // namespace karvell

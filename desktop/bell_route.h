@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace karvell {
 
@@ -21,12 +22,17 @@ enum class BellRoute : std::uint8_t {
 
 struct BellSurroundings {
     bool xDisplay = false; // X11, or Xwayland under a Wayland compositor
-    // XKB's AudibleBell control: a desktop that plays the bell itself turns
-    // the server's own sound off, and it stays on where nobody does.
-    bool serverBellAudible = true;
+    // A desktop that plays the X bell itself turns the server's own sound off
+    // (XKB's AudibleBell); it stays on where nobody does.
+    bool desktopPlaysBell = false;
     std::optional<bool> eventSounds; // the player's choice, where the desktop says it
 };
 
 BellRoute chooseBellRoute(const BellSurroundings& surroundings);
+
+// Works around Mutter 43 to 48 on Wayland, GNOME Shell's included, playing
+// every bell of its Xwayland while it leaves the server's own sound on
+// (e2e_*_mutter-wayland's sound checks, which hear two sounds without it).
+bool playsBellWithServerSoundOn(std::string_view windowManagerName);
 
 } // namespace karvell

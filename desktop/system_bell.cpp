@@ -27,8 +27,10 @@ void SystemBell::ring()
     BellSurroundings surroundings;
     if (display != nullptr) {
         settings = desktopSoundSettings(display);
-        surroundings
-            = {.xDisplay = true, .serverBellAudible = serverBellAudible(display), .eventSounds = settings.eventSounds};
+        surroundings.xDisplay = true;
+        surroundings.desktopPlaysBell
+            = !serverBellAudible(display) || playsBellWithServerSoundOn(windowManagerName(display));
+        surroundings.eventSounds = settings.eventSounds;
     }
     switch (chooseBellRoute(surroundings)) {
     case BellRoute::ServerBell:

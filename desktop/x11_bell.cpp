@@ -4,6 +4,7 @@
 #include "desktop/x11_bell.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <memory>
 #include <string>
@@ -20,6 +21,48 @@ bool serverBellAudible(Display* display)
     return (keyboard->ctrls->enabled_ctrls & XkbAudibleBellMask) != 0;
 }
 
+namespace {
+
+// A property of another client's, which may go at any moment: empty then.
+std::string propertyBytes(Display* display, Window window, Atom property, Atom type)
+{
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(
+            display, window, property, 0, 0x10000, False, type, &actualType, &format, &count, &left, &data)
+        != Success)
+        return {};
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+    if (actualType != type || format != 8 || data == nullptr)
+        return {};
+    return {reinterpret_cast<const char*>(data), count};
+}
+
+} // namespace
+
+std::string windowManagerName(Display* display)
+{
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(
+            display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data)
+        != Success)
+        return {};
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+    if (type != XA_WINDOW || format != 32 || count != 1 || data == nullptr)
+        return {};
+    const Window manager = *reinterpret_cast<const Window*>(data);
+    return propertyBytes(
+        display, manager, XInternAtom(display, "_NET_WM_NAME", False), XInternAtom(display, "UTF8_STRING", False));
+}
+
 SoundSettings desktopSoundSettings(Display* display)
 {
     const std::string selection = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
@@ -27,21 +70,10 @@ SoundSettings desktopSoundSettings(Display* display)
     if (manager == None)
         return {};
     const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    // A manager that has just gone leaves no window to read: the read fails
-    // and the settings stay empty.
-    if (XGetWindowProperty(
-            display, manager, settings, 0, 0x10000, False, settings, &type, &format, &count, &left, &data)
-        != Success)
-        return {};
-    const std::unique_ptr<unsigned char, int (*)(void*)> property(data, XFree);
-    if (type != settings || format != 8 || data == nullptr)
-        return {};
-    return parseSoundSettings({data, count});
+    // A manager that has just gone leaves no window to read: the settings
+    // stay empty.
+    const std::string property = propertyBytes(display, manager, settings, settings);
+    return parseSoundSettings({reinterpret_cast<const std::uint8_t*>(property.data()), property.size()});
 }
 
 void announceBell(Display* display)

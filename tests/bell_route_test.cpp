@@ -49,28 +49,28 @@ private slots:
     void routeFollowsWhoPlaysTheBellAndThePlayersChoice_data()
     {
         QTest::addColumn<bool>("xDisplay");
-        QTest::addColumn<bool>("serverBellAudible");
+        QTest::addColumn<bool>("desktopPlaysBell");
         QTest::addColumn<std::optional<bool>>("eventSounds");
         QTest::addColumn<BellRoute>("route");
         const std::optional<bool> unsaid;
-        QTest::newRow("X, the desktop plays the bell") << true << false << unsaid << BellRoute::ServerBell;
+        QTest::newRow("X, the desktop plays the bell") << true << true << unsaid << BellRoute::ServerBell;
         QTest::newRow("X, the desktop plays it, sounds off")
-            << true << false << std::optional(false) << BellRoute::ServerBell;
-        QTest::newRow("X, nobody plays the bell") << true << true << unsaid << BellRoute::ThemeSound;
-        QTest::newRow("X, nobody plays it, sounds on") << true << true << std::optional(true) << BellRoute::ThemeSound;
-        QTest::newRow("X, nobody plays it, sounds off")
             << true << true << std::optional(false) << BellRoute::ServerBell;
-        QTest::newRow("Wayland") << false << true << unsaid << BellRoute::ThemeSound;
-        QTest::newRow("Wayland, sounds off") << false << true << std::optional(false) << BellRoute::Silent;
+        QTest::newRow("X, nobody plays the bell") << true << false << unsaid << BellRoute::ThemeSound;
+        QTest::newRow("X, nobody plays it, sounds on") << true << false << std::optional(true) << BellRoute::ThemeSound;
+        QTest::newRow("X, nobody plays it, sounds off")
+            << true << false << std::optional(false) << BellRoute::ServerBell;
+        QTest::newRow("Wayland") << false << false << unsaid << BellRoute::ThemeSound;
+        QTest::newRow("Wayland, sounds off") << false << false << std::optional(false) << BellRoute::Silent;
     }
 
     void routeFollowsWhoPlaysTheBellAndThePlayersChoice()
     {
         QFETCH(bool, xDisplay);
-        QFETCH(bool, serverBellAudible);
+        QFETCH(bool, desktopPlaysBell);
         QFETCH(std::optional<bool>, eventSounds);
         QFETCH(BellRoute, route);
-        QCOMPARE(chooseBellRoute({xDisplay, serverBellAudible, eventSounds}), route);
+        QCOMPARE(chooseBellRoute({xDisplay, desktopPlaysBell, eventSounds}), route);
     }
 
     void soundSettingsAreReadFromAManagersProperty_data()

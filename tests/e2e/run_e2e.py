@@ -381,6 +381,8 @@ def check_burst_and_idle(report, game):
 def heard_spins(game, wins, losses):
     """Presses START until it has heard wins wins and losses losses; answers
     (won, Heard) for each press, Heard None where the recording failed."""
+    if not game.layout.fixed_size:
+        maximise(game)  # so that the whole coin picture shows
     heard = []
     for _ in range(HEARD_CLICKS):
         sound = game.session.sound.record(lambda: game.press(game.layout.start))

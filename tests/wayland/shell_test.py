@@ -11,7 +11,8 @@ Each way: the shell ties the window to the program's desktop entry and
 reports its frame; the window has the focus, on START; Space spins; a spin
 that wins shows the coins on the shell's screen; FINE from the keyboard ends
 the program with status 0 and leaves nothing pending (no activation token
-unused, no start the shell waits for); started again, the window closed by
+unused, no start the shell waits for); each win is heard as one sound on the
+session's sound server, and each loss not at all; started again, the window closed by
 the shell ends it with status 0; and the program writes nothing to standard
 error. Keys go through the shell's own seat, or where it offers a test none,
 through the X server to an X11 window; a native window's buttons are then
@@ -32,6 +33,7 @@ from PIL import Image
 from rig.accessibility import game_window, has_focus, named, press, pump_events, reel_texts
 from rig.builds import read_builds
 from rig.processes import ServerError, ServiceMissing, ended_with, exit_cleanly_on_signals, spawn, stop
+from rig.pulseaudio import SOUND_PEAK, SoundServer
 from rig.report import SKIPPED, PolicyChecks
 from rig.session_bus import join_session_bus
 from rig.shells import POLICY_ENTRY, POLICY_FRAME_PLACE, POLICY_FRAME_SIZE, SHELLS, policy_holder
@@ -176,6 +178,24 @@ def check_play(report, run):
             print(f"{report.label}: {missing}: the coins are seen on the accessibility bus alone", flush=True)
 
 
+def check_heard(report, run, wins=2, losses=1):
+    heard = []
+    for _ in range(60):
+        before = run.reels()
+        sound = run.shell.sound.record(lambda: press(run.accessible, "START"))
+        wait_until(lambda: (lambda now: len(now) == 3 and now != before)(run.reels()), 1, pump=pump_events)
+        heard.append(("7" in run.reels(), sound))
+        if sum(w for w, _ in heard) >= wins and sum(not w for w, _ in heard) >= losses:
+            break
+    told = ", ".join(f"{'win' if won else 'loss'} " + (f"{s.sounds} sound(s) peak {s.peak}" if s else "not recorded")
+                     for won, s in heard)
+    print(f"{report.label}: heard {told}", flush=True)
+    report.check(f"sound: {wins} wins each heard as exactly one sound", sum(w for w, _ in heard) >= wins
+                 and all(s and s.sounds == 1 and s.peak > SOUND_PEAK for w, s in heard if w), told)
+    report.check(f"sound: {losses} loss(es) silent", sum(not w for w, _ in heard) >= losses
+                 and all(s and s.sounds == 0 and s.peak == 0 for w, s in heard if not w), told)
+
+
 def check_fine(report, run):
     if run.seat is not None:
         # The focus is on START: Tab goes to FINE, Space presses it.
@@ -215,7 +235,7 @@ def check_quiet(report, run):
 
 def run_way(args, shell, games, build, way):
     report = PolicyChecks(f"{args.program} ({way})", policy_holder(args.shell, way))
-    for label, scenario in (("fine", (check_window, check_play, check_fine)), ("close", (check_close,))):
+    for label, scenario in (("fine", (check_window, check_play, check_heard, check_fine)), ("close", (check_close,))):
         run = Run(args, shell, games, build, way, label)
         try:
             if not report.check(f"starts ({label}): its window is on the accessibility bus and in the shell",
@@ -273,10 +293,15 @@ def main():
         os.environ.pop(key, None)
     games = install(args, runtime)
     statuses = []
-    shell = bus = None
+    shell = bus = sound = None
     try:
         bus = join_session_bus(os.path.join(runtime, "dbus.log"))
+        # The session's sound server, there before the shell, which may play
+        # the bell; the shell and the programs find it by its address.
+        sound = SoundServer(runtime, dict(os.environ, XDG_RUNTIME_DIR=runtime))
+        os.environ["PULSE_SERVER"] = f"unix:{os.path.join(runtime, 'pulse', 'native')}"
         shell = kind(runtime, dict(os.environ), args.probe)
+        shell.sound = sound
         os.environ.update(shell.env)
         for way in WAYS:
             statuses.append(run_way(args, shell, games, build, way))
@@ -286,6 +311,8 @@ def main():
     finally:
         if shell is not None:
             shell.close()
+        if sound is not None:
+            sound.close()
         stop(bus)
     failed = any(statuses)
     print(f"{args.program} under {args.shell}: {'failed' if failed else 'passed'}"

@@ -8,7 +8,7 @@ Weston's headless backend, with Xwayland or without.
 With Xwayland (--xwayland), as GNOME, KDE and Weston give: the program runs on
 the session's X display, so its window is an X window with its stored outer
 size, and a hundred presses of START ring exactly as many X bells, counted on that
-display, as there were wins. A platform the user chose (QT_QPA_PLATFORM=wayland) is still
+display, as there were wins; a win is heard as one sound and a loss not at all. A platform the user chose (QT_QPA_PLATFORM=wayland) is still
 obeyed. Weston's own X window manager places X windows itself, so the place is
 checked under the X window managers that honour it (tests/e2e), not here.
 
@@ -81,9 +81,27 @@ def game_on_bus(name):
     return wait_until(lambda: game_window(name), 30, pump=pump_events)
 
 
+def check_heard(name, sound, window):
+    """The first win and the first loss, each with what was heard meanwhile:
+    one bell sound for the win, nothing for the loss."""
+    heard = {}
+    for _ in range(CLICKS):
+        outcome = []
+        sound_heard = sound.record(lambda: outcome.append(spin(window)))
+        heard.setdefault(outcome[0], sound_heard)
+        if True in heard and False in heard:
+            break
+    win, loss = heard.get(True), heard.get(False)
+    print(f"{name}: heard after a win {win}, after a loss {loss}")
+    check("a win plays the bell as exactly one sound", bool(win) and win.sounds == 1 and win.peak > SOUND_PEAK,
+          str(win))
+    check("a loss plays nothing", bool(loss) and loss.sounds == 0 and loss.peak == 0, str(loss))
+
+
 def with_xwayland(args, layout, session, runtime):
     name = os.path.basename(args.program)
     probe = Probe(args.probe, session.env, os.path.join(runtime, "probe.log"))
+    sound = SoundServer(runtime, session.env)
     game = start_program(args.program, session.env, runtime, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     try:
         found = wait_until(lambda: x_window(session.env, "Form1"), 30)
@@ -117,9 +135,11 @@ def with_xwayland(args, layout, session, runtime):
         print(f"{name}: {wins} wins in {CLICKS} clicks, {rung} bells")
         check(f"{CLICKS} presses of START ring exactly as many X bells as there were wins",
               0 < wins < CLICKS and rung == wins, f"{wins} wins, {rung} bells")
+        check_heard(name, sound, window)
     finally:
         stop(game)
         probe.close()
+        sound.close()
 
     # The user's choice of the Wayland platform still holds beside Xwayland.
     wait_until(lambda: x_window(session.env, "Form1") is None, 10)
@@ -149,18 +169,7 @@ def wayland_only(args, layout, session, runtime):
         if not check(f"{name}'s window is on the accessibility bus", window is not None):
             return
 
-        # The first win and the first loss, each with what was heard meanwhile.
-        peaks = {}
-        for _ in range(CLICKS):
-            outcome = []
-            heard = sound.record(lambda: outcome.append(spin(window)))
-            peak = heard.peak if heard else None
-            peaks.setdefault(outcome[0], peak)
-            if True in peaks and False in peaks:
-                break
-        print(f"{name}: loudest sample after a win {peaks.get(True)}, after a loss {peaks.get(False)}")
-        check("a win plays the desktop's bell sound", (peaks.get(True) or 0) > SOUND_PEAK, str(peaks.get(True)))
-        check("a loss plays nothing", peaks.get(False) == 0, str(peaks.get(False)))
+        check_heard(name, sound, window)
 
         press(window, "FINE")
         status = ended_with(game, 10)
