@@ -9,38 +9,24 @@
 #include <QApplication>
 
 namespace karvell {
-namespace {
-
-Display* xDisplay()
-{
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->display();
-}
-
-} // namespace
 
 void SystemBell::ring()
 {
     // Read at every win: the player may change the settings while playing.
-    Display* display = xDisplay();
-    SoundSettings settings;
-    BellSurroundings surroundings;
-    if (display != nullptr) {
-        settings = desktopSoundSettings(display);
-        surroundings.xDisplay = true;
-        surroundings.desktopPlaysBell
-            = !serverBellAudible(display) || playsBellWithServerSoundOn(windowManagerName(display));
-        surroundings.eventSounds = settings.eventSounds;
-    }
+    const std::optional<X11Bell> x11 = readX11Bell();
+    const SoundSettings settings = x11 ? x11->settings : SoundSettings{};
+    const BellSurroundings surroundings{.xDisplay = x11.has_value(),
+        .desktopPlaysBell = x11 && x11->desktopPlaysBell,
+        .eventSounds = settings.eventSounds};
     switch (chooseBellRoute(surroundings)) {
     case BellRoute::ServerBell:
         QApplication::beep();
         break;
     case BellRoute::ThemeSound:
-        if (!alert_.play(settings.themeName.value_or(std::string())))
+        if (alert_.play(settings.themeName.value_or(std::string())))
+            announceX11Bell();
+        else
             QApplication::beep();
-        else if (display != nullptr)
-            announceBell(display);
         break;
     case BellRoute::Silent:
         break;

@@ -3,6 +3,10 @@
 
 #include "desktop/x11_bell.h"
 
+#include "desktop/bell_route.h"
+
+#include <QGuiApplication>
+
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -10,7 +14,16 @@
 #include <string>
 
 namespace karvell {
+namespace {
 
+Display* xDisplay()
+{
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 == nullptr ? nullptr : x11->display();
+}
+
+// XKB's AudibleBell: on until a desktop takes the bell over, and on where the
+// server has no XKB.
 bool serverBellAudible(Display* display)
 {
     const std::unique_ptr<XkbDescRec, void (*)(XkbDescPtr)> keyboard(
@@ -20,8 +33,6 @@ bool serverBellAudible(Display* display)
         return true;
     return (keyboard->ctrls->enabled_ctrls & XkbAudibleBellMask) != 0;
 }
-
-namespace {
 
 // A property of another client's, which may go at any moment: empty then.
 std::string propertyBytes(Display* display, Window window, Atom property, Atom type)
@@ -41,8 +52,7 @@ std::string propertyBytes(Display* display, Window window, Atom property, Atom t
     return {reinterpret_cast<const char*>(data), count};
 }
 
-} // namespace
-
+// The window manager's name, as it gives it on its check window.
 std::string windowManagerName(Display* display)
 {
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
@@ -76,8 +86,23 @@ SoundSettings desktopSoundSettings(Display* display)
     return parseSoundSettings({reinterpret_cast<const std::uint8_t*>(property.data()), property.size()});
 }
 
-void announceBell(Display* display)
+} // namespace
+
+std::optional<X11Bell> readX11Bell()
 {
+    Display* display = xDisplay();
+    if (display == nullptr)
+        return std::nullopt;
+    return X11Bell{
+        .desktopPlaysBell = !serverBellAudible(display) || playsBellWithServerSoundOn(windowManagerName(display)),
+        .settings = desktopSoundSettings(display)};
+}
+
+void announceX11Bell()
+{
+    Display* display = xDisplay();
+    if (display == nullptr)
+        return;
     XkbBellEvent(display, None, 0, None);
     XFlush(display);
 }

@@ -5,27 +5,23 @@
 
 #include "desktop/xsettings.h"
 
-#include <string>
-
-// Xlib's display, declared as Xlib and the toolkit both declare it: Xlib's
-// header would define macros that break the toolkit's headers after it.
-using Display = struct _XDisplay;
+#include <optional>
 
 namespace karvell {
 
-// Whether the X server sounds its bell itself (XKB's AudibleBell), as it does
-// until a desktop takes the bell over; true where the server has no XKB.
-bool serverBellAudible(Display* display);
+// What the program's X display says of its bell, read afresh at each call.
+struct X11Bell {
+    // The desktop plays the X bell itself: it turned the server's own sound
+    // off (XKB's AudibleBell), or it is a manager known to play every bell.
+    bool desktopPlaysBell = false;
+    SoundSettings settings; // from the screen's XSETTINGS manager, where one runs
+};
 
-// The window manager's name, as it gives it on its check window; empty where
-// no manager runs.
-std::string windowManagerName(Display* display);
-
-// The sound settings of the screen's XSETTINGS manager, empty where none runs.
-SoundSettings desktopSoundSettings(Display* display);
+// Empty where the program has no X display (a native Wayland client).
+std::optional<X11Bell> readX11Bell();
 
 // A bell notification without a sound, for the visual bells and the
-// accessibility tools that watch for bells.
-void announceBell(Display* display);
+// accessibility tools that watch for bells; nothing without an X display.
+void announceX11Bell();
 
 } // namespace karvell
