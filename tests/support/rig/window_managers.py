@@ -131,6 +131,13 @@ MANAGERS = {manager.name: manager for manager in (
     # file in SETTINGS instead of the user's database.
     Manager("metacity", ("metacity", "--sm-disable", "--compositor=none"), "metacity-settings.ini",
             config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"}),
+    # MATE's, a fork of Metacity, with its GSettings from a key file too, and
+    # MATE's own theme, Menta.
+    Manager("marco", ("marco", "--sm-disable", "--no-composite"), "marco-settings.ini",
+            config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"}, policy={
+        RESIZE_BORDERS: "frames a resizable window with invisible borders to grab for resizing, beyond the "
+                        "frame that _NET_FRAME_EXTENTS describes",
+    }),
     Manager("icewm", ("icewm",), "icewm-preferences", config_home_path="icewm/preferences", policy={
         FIXED_SIZE_ACTIONS: "lists resize among the allowed actions of a fixed-size window",
         FIXED_SIZE_RESIZE: "grants resize requests (XResizeWindow, _NET_MOVERESIZE_WINDOW) past a fixed size's "
