@@ -9,14 +9,6 @@
 #include <QApplication>
 
 namespace karvell {
-namespace {
-
-bool isWayland()
-{
-    return QGuiApplication::platformName() == QLatin1StringView("wayland");
-}
-
-} // namespace
 
 void SystemBell::ring()
 {
@@ -25,14 +17,10 @@ void SystemBell::ring()
     const SoundSettings settings = x11 ? x11->settings : SoundSettings{};
     const BellSurroundings surroundings{.xDisplay = x11.has_value(),
         .desktopPlaysBell = x11 && x11->desktopPlaysBell,
-        .compositorBell = !x11 && isWayland() && compositorBell_.offered(),
         .eventSounds = settings.eventSounds};
     switch (chooseBellRoute(surroundings)) {
     case BellRoute::ServerBell:
         QApplication::beep();
-        break;
-    case BellRoute::CompositorBell:
-        compositorBell_.ring();
         break;
     case BellRoute::ThemeSound:
         if (alert_.play(settings.themeName.value_or(std::string())))

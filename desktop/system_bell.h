@@ -4,22 +4,19 @@
 #pragma once
 
 #include "desktop/desktop_alert.h"
-#include "desktop/wayland_system_bell.h"
 #include "game/spin.h"
 
 namespace karvell {
 
 // Rings the system bell once: the X server's bell where the desktop plays
-// it, the compositor's where a Wayland compositor offers one, else the sound
-// theme's bell, as the desktop's settings allow; the X bell again where no
-// sound could be played.
+// it, else the sound theme's bell, as the desktop's settings allow; the X
+// bell again where no sound could be played.
 class SystemBell final : public Bell {
 public:
     void ring() override;
 
 private:
     DesktopAlert alert_;
-    WaylandSystemBell compositorBell_;
 };
 
 } // namespace karvell

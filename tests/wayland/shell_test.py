@@ -194,16 +194,6 @@ def check_heard(report, run, wins=2, losses=1):
                  and all(s and s.sounds == 1 and s.peak > SOUND_PEAK for w, s in heard if w), told)
     report.check(f"sound: {losses} loss(es) silent", sum(not w for w, _ in heard) >= losses
                  and all(s and s.sounds == 0 and s.peak == 0 for w, s in heard if not w), told)
-    if run.way == "native":
-        # Where the shell offers its own bell, the program rings that, and
-        # the shell plays it as the player chose.
-        log = run.protocol_log()
-        offered = '"xdg_system_bell_v1"' in log
-        rings = sum(1 for line in log.splitlines() if "-> xdg_system_bell_v1@" in line and ".ring(" in line)
-        won = sum(w for w, _ in heard)
-        report.check(f"sound: the shell's own bell rung for each win, where it offers one "
-                     f"({'offered' if offered else 'not offered'})", rings == (won if offered else 0),
-                     f"{rings} rings for {won} wins")
 
 
 def check_fine(report, run):
