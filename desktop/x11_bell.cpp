@@ -34,42 +34,46 @@ bool serverBellAudible(Display* display)
     return (keyboard->ctrls->enabled_ctrls & XkbAudibleBellMask) != 0;
 }
 
-// A property of another client's, which may go at any moment: empty then.
-std::string propertyBytes(Display* display, Window window, Atom property, Atom type)
+// A property of another client's, of the type and format asked, which may go
+// at any moment: then nothing is read.
+struct Property {
+    std::unique_ptr<unsigned char, int (*)(void*)> data{nullptr, XFree};
+    unsigned long count = 0;
+};
+
+Property readProperty(Display* display, Window window, Atom property, Atom type, int format)
 {
     Atom actualType = None;
-    int format = 0;
-    unsigned long count = 0;
+    int actualFormat = 0;
     unsigned long left = 0;
     unsigned char* data = nullptr;
+    Property read;
     if (XGetWindowProperty(
-            display, window, property, 0, 0x10000, False, type, &actualType, &format, &count, &left, &data)
+            display, window, property, 0, 0x10000, False, type, &actualType, &actualFormat, &read.count, &left, &data)
         != Success)
         return {};
-    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
-    if (actualType != type || format != 8 || data == nullptr)
+    read.data.reset(data);
+    if (actualType != type || actualFormat != format || data == nullptr)
         return {};
-    return {reinterpret_cast<const char*>(data), count};
+    return read;
+}
+
+std::string byteProperty(Display* display, Window window, Atom property, Atom type)
+{
+    const Property read = readProperty(display, window, property, type, 8);
+    return read.data ? std::string(reinterpret_cast<const char*>(read.data.get()), read.count) : std::string();
 }
 
 // The window manager's name, as it gives it on its check window.
 std::string windowManagerName(Display* display)
 {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long left = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(
-            display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data)
-        != Success)
+    const Property check = readProperty(
+        display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False), XA_WINDOW, 32);
+    if (!check.data || check.count != 1)
         return {};
-    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
-    if (type != XA_WINDOW || format != 32 || count != 1 || data == nullptr)
-        return {};
-    const Window manager = *reinterpret_cast<const Window*>(data);
-    return propertyBytes(
+    // Xlib hands 32-bit items as longs.
+    const auto manager = static_cast<Window>(*reinterpret_cast<const unsigned long*>(check.data.get()));
+    return byteProperty(
         display, manager, XInternAtom(display, "_NET_WM_NAME", False), XInternAtom(display, "UTF8_STRING", False));
 }
 
@@ -82,7 +86,7 @@ SoundSettings desktopSoundSettings(Display* display)
     const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
     // A manager that has just gone leaves no window to read: the settings
     // stay empty.
-    const std::string property = propertyBytes(display, manager, settings, settings);
+    const std::string property = byteProperty(display, manager, settings, settings);
     return parseSoundSettings({reinterpret_cast<const std::uint8_t*>(property.data()), property.size()});
 }
 

@@ -398,14 +398,14 @@ def describe_heard(heard):
                                                         "not recorded") for won, sound in heard)
 
 
-def who_plays(session):
-    return "the program (the X server's bell is its own)" if session.audible_bell() else "the desktop (it took the X bell over)"
+def audible_bell(session):
+    return "on" if session.audible_bell() else "off (the desktop took the bell over)"
 
 
 def sound_scenario(report, game):
     """Each win is heard once, in the desktop's sound, and a loss not at all."""
     heard = heard_spins(game, HEARD_WINS, HEARD_LOSSES)
-    print(f"{report.label}: heard, the bell played by {who_plays(game.session)}: {describe_heard(heard)}")
+    print(f"{report.label}: heard, XKB AudibleBell {audible_bell(game.session)}: {describe_heard(heard)}")
     wins = [sound for won, sound in heard if won]
     losses = [sound for won, sound in heard if not won]
     report.check(f"sound: {HEARD_WINS} wins each heard as exactly one sound",
