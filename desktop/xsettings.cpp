@@ -74,7 +74,7 @@ SoundSettings parseSoundSettings(std::span<const std::uint8_t> property)
         const auto type = reader.card(1);
         const auto nameLength = reader.skip(1) ? reader.card(2) : std::nullopt;
         const auto name = nameLength ? reader.text(*nameLength) : std::nullopt;
-        if (!name || !reader.card(4))
+        if (!type || !name || !reader.card(4))
             return found;
         if (*type == integerSetting) {
             const auto value = reader.card(4);
