@@ -17,6 +17,7 @@ enum class BellRoute : std::uint8_t {
     // The sound theme's bell, played by the program itself; on X the bell is
     // still announced, without a sound, to those who watch for it.
     ThemeSound,
+    // A native Wayland client whose desktop says that event sounds are off.
     Silent,
 };
 

@@ -19,8 +19,9 @@ constexpr const char* bellEvents[] = {"bell-window-system", "bell"};
 
 // libcanberra is opened only when the first alert sounds: where the desktop
 // plays the X bell it is never needed, and linking it would load it and the
-// sound libraries it brings into every start of the program. Once opened it stays for the life of the
-// process, as a linked library would, with the sound server threads it runs.
+// sound libraries it brings into every start of the program. Once opened it
+// stays for the life of the process, as a linked library would, with the
+// sound server threads it runs.
 struct DesktopAlert::Player {
     void* library = nullptr;
     ca_context* context = nullptr;
