@@ -368,11 +368,17 @@ def check_burst_and_idle(report, game):
     report.check(f"a burst of {BURST} clicks at once: program alive, one more click still spins", responsive,
                  "alive" if game.alive() else f"ended with status {game.process.returncode}")
 
+    # The burst's wins are still being heard for a while after the last
+    # repaint; the program is idle once the last of their sounds has ended.
+    waited = time.monotonic()
+    silent = game.session.sound.wait_silent()
+    waited = time.monotonic() - waited
     game.wait_quiet(1000)
     ticks = cpu_ticks(game.process.pid)
     repaints = game.wait_quiet(IDLE_MS)
     used = cpu_ticks(game.process.pid) - ticks
-    report.check(f"idle {IDLE_MS / 1000:g} s: no CPU time used", used == 0, f"{used} clock ticks")
+    sounds = f"the burst's sounds ended {waited:.1f} s after its last repaint" if silent else "sounds still playing"
+    report.check(f"idle {IDLE_MS / 1000:g} s: no CPU time used", used == 0, f"{used} clock ticks; {sounds}")
     report.check(f"idle {IDLE_MS / 1000:g} s: no repaint", repaints == 0, f"{repaints} damage reports")
 
 

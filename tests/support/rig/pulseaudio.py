@@ -111,5 +111,15 @@ class SoundServer:
             return None
         return Heard(max(abs(sample) for sample in samples), events.count("sink-input") - started_before)
 
+    def playing(self):
+        """How many sounds are playing now."""
+        listing = subprocess.run(["pactl", "list", "short", "sink-inputs"], capture_output=True, text=True,
+                                 env=self.env, timeout=10)
+        return len(listing.stdout.splitlines())
+
+    def wait_silent(self, seconds=30):
+        """Until every sound started has ended; answers whether they did."""
+        return wait_until(lambda: self.playing() == 0, seconds, step=0.1)
+
     def close(self):
         stop(self.server)
