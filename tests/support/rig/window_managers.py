@@ -107,10 +107,13 @@ class Manager:
 MUTTER_FRAMES_CLIENT = any(os.path.exists(os.path.join(folder, "mutter-x11-frames"))
                            for folder in ("/usr/libexec", "/usr/lib/mutter"))
 
-MUTTER_POLICY = {
+# Mutter's and the managers forked from it, Marco and Muffin.
+GRAB_BORDERS_POLICY = {
     RESIZE_BORDERS: "frames a resizable window with invisible borders to grab for resizing, beyond the "
                     "frame that _NET_FRAME_EXTENTS describes",
 }
+
+MUTTER_POLICY = dict(GRAB_BORDERS_POLICY)
 if MUTTER_FRAMES_CLIENT:
     MUTTER_POLICY.update({
         FIXED_SIZE_BORDERS: "frames a fixed-size window with invisible borders too, beyond the frame that "
@@ -134,10 +137,13 @@ MANAGERS = {manager.name: manager for manager in (
     # MATE's, a fork of Metacity, with its GSettings from a key file too, and
     # MATE's own theme, Menta.
     Manager("marco", ("marco", "--sm-disable", "--no-composite"), "marco-settings.ini",
-            config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"}, policy={
-        RESIZE_BORDERS: "frames a resizable window with invisible borders to grab for resizing, beyond the "
-                        "frame that _NET_FRAME_EXTENTS describes",
-    }),
+            config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"},
+            policy=GRAB_BORDERS_POLICY),
+    # Cinnamon's, a fork of Mutter, run on its own as a Cinnamon session runs
+    # it inside its shell, with its GSettings from a key file too.
+    Manager("muffin", ("muffin", "--x11", "--replace", "--sm-disable"), "muffin-settings.ini",
+            config_home_path="glib-2.0/settings/keyfile", env={"GSETTINGS_BACKEND": "keyfile"},
+            policy=GRAB_BORDERS_POLICY),
     Manager("icewm", ("icewm",), "icewm-preferences", config_home_path="icewm/preferences", policy={
         FIXED_SIZE_ACTIONS: "lists resize among the allowed actions of a fixed-size window",
         FIXED_SIZE_RESIZE: "grants resize requests (XResizeWindow, _NET_MOVERESIZE_WINDOW) past a fixed size's "

@@ -129,13 +129,17 @@ class Session:
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def _turn_event_sounds_off_in_gsettings(self):
-        """GNOME's own setting, which Mutter reads, for the managers that read
-        GSettings from the suite's key file."""
+        """The player's choice of silence, for the managers that read GSettings
+        from the suite's key file: GNOME's event sounds off, which Mutter
+        reads, and Cinnamon's bell sound off, which Muffin reads instead of its
+        event sounds. The later group of the same name overrides."""
         if self.manager.env.get("GSETTINGS_BACKEND") != "keyfile":
             return
         keyfile = os.path.join(self.env["XDG_CONFIG_HOME"], self.manager.config_home_path)
         with open(keyfile, "a") as settings:
-            settings.write("\n[org/gnome/desktop/sound]\nevent-sounds=false\n")
+            settings.write("\n[org/gnome/desktop/sound]\nevent-sounds=false\n"
+                           "\n[org/cinnamon/desktop/sound]\nevent-sounds=false\n"
+                           "\n[org/cinnamon/desktop/wm/preferences]\naudible-bell=false\n")
 
     def _start_xsettings(self):
         """An XSETTINGS manager (xsettingsd, as KDE's session runs it), which
