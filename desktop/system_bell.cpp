@@ -4,17 +4,26 @@
 #include "desktop/system_bell.h"
 
 #include "desktop/bell_route.h"
+#include "desktop/portal_sound_settings.h"
 #include "desktop/x11_bell.h"
 
 #include <QApplication>
 
 namespace karvell {
 
+SystemBell::SystemBell()
+{
+    if (QGuiApplication::platformName() == QLatin1StringView("wayland"))
+        portal_ = std::make_unique<PortalSoundSettings>();
+}
+
+SystemBell::~SystemBell() = default;
+
 void SystemBell::ring()
 {
     // Read at every win: the player may change the settings while playing.
     const std::optional<X11Bell> x11 = readX11Bell();
-    const SoundSettings settings = x11 ? x11->settings : SoundSettings{};
+    const SoundSettings settings = x11 ? x11->settings : portal_ ? portal_->settings() : SoundSettings{};
     const BellSurroundings surroundings{.xDisplay = x11.has_value(),
         .desktopPlaysBell = x11 && x11->desktopPlaysBell,
         .eventSounds = settings.eventSounds};

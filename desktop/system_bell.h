@@ -6,6 +6,8 @@
 #include "desktop/desktop_alert.h"
 #include "game/spin.h"
 
+#include <memory>
+
 namespace karvell {
 
 // Rings the system bell once: the X server's bell where the desktop plays
@@ -13,10 +15,18 @@ namespace karvell {
 // bell again where no sound could be played.
 class SystemBell final : public Bell {
 public:
+    // Made once the application is: a native Wayland client then asks the
+    // desktop portal for the player's settings, ahead of the first win.
+    SystemBell();
+    ~SystemBell() override;
+    SystemBell(const SystemBell&) = delete;
+    SystemBell& operator=(const SystemBell&) = delete;
+
     void ring() override;
 
 private:
     DesktopAlert alert_;
+    std::unique_ptr<class PortalSoundSettings> portal_;
 };
 
 } // namespace karvell
