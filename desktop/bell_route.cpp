@@ -10,6 +10,8 @@ BellRoute chooseBellRoute(const BellSurroundings& surroundings)
     // The desktop's own bell keeps its own sound, visual bell and settings.
     if (surroundings.xDisplay && surroundings.desktopPlaysBell)
         return BellRoute::ServerBell;
+    if (!surroundings.xDisplay && surroundings.compositorBell)
+        return BellRoute::CompositorBell;
     // Event sounds turned off: the program plays nothing of its own, and the
     // X server does with its bell what it does with any program's.
     if (surroundings.eventSounds == false)

@@ -14,6 +14,9 @@ enum class BellRoute : std::uint8_t {
     // The X server's bell, which the desktop plays where it took the bell
     // over, as it plays every program's.
     ServerBell,
+    // The compositor's bell, where a Wayland compositor offers one: it plays
+    // the desktop's sound, or flashes, as the player chose.
+    CompositorBell,
     // The sound theme's bell, played by the program itself; on X the bell is
     // still announced, without a sound, to those who watch for it.
     ThemeSound,
@@ -26,6 +29,7 @@ struct BellSurroundings {
     // A desktop that plays the X bell itself turns the server's own sound off
     // (XKB's AudibleBell); it stays on where nobody does.
     bool desktopPlaysBell = false;
+    bool compositorBell = false; // a native Wayland client's compositor offers its bell
     std::optional<bool> eventSounds; // the player's choice, where the desktop says it
 };
 

@@ -10,10 +10,18 @@
 #include <QApplication>
 
 namespace karvell {
+namespace {
+
+bool isWayland()
+{
+    return QGuiApplication::platformName() == QLatin1StringView("wayland");
+}
+
+} // namespace
 
 SystemBell::SystemBell()
 {
-    if (QGuiApplication::platformName() == QLatin1StringView("wayland"))
+    if (isWayland())
         portal_ = std::make_unique<PortalSoundSettings>();
 }
 
@@ -26,10 +34,14 @@ void SystemBell::ring()
     const SoundSettings settings = x11 ? x11->settings : portal_ ? portal_->settings() : SoundSettings{};
     const BellSurroundings surroundings{.xDisplay = x11.has_value(),
         .desktopPlaysBell = x11 && x11->desktopPlaysBell,
+        .compositorBell = !x11 && isWayland() && compositorBell_.offered(),
         .eventSounds = settings.eventSounds};
     switch (chooseBellRoute(surroundings)) {
     case BellRoute::ServerBell:
         QApplication::beep();
+        break;
+    case BellRoute::CompositorBell:
+        compositorBell_.ring();
         break;
     case BellRoute::ThemeSound:
         if (alert_.play(settings.themeName.value_or(std::string())))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "desktop/desktop_alert.h"
+#include "desktop/wayland_system_bell.h"
 #include "game/spin.h"
 
 #include <memory>
@@ -11,8 +12,9 @@
 namespace karvell {
 
 // Rings the system bell once: the X server's bell where the desktop plays
-// it, else the sound theme's bell, as the desktop's settings allow; the X
-// bell again where no sound could be played.
+// it, the compositor's where a Wayland compositor offers one, else the sound
+// theme's bell, as the desktop's settings allow; the X bell again where no
+// sound could be played.
 class SystemBell final : public Bell {
 public:
     // Made once the application is: a native Wayland client then asks the
@@ -26,6 +28,7 @@ public:
 
 private:
     DesktopAlert alert_;
+    WaylandSystemBell compositorBell_;
     std::unique_ptr<class PortalSoundSettings> portal_;
 };
 

@@ -10,6 +10,7 @@
 using namespace karvell;
 
 Q_DECLARE_METATYPE(BellRoute)
+Q_DECLARE_METATYPE(BellSurroundings)
 Q_DECLARE_METATYPE(std::optional<bool>)
 
 namespace {
@@ -48,29 +49,30 @@ class BellRouteTest : public QObject {
 private slots:
     void routeFollowsWhoPlaysTheBellAndThePlayersChoice_data()
     {
-        QTest::addColumn<bool>("xDisplay");
-        QTest::addColumn<bool>("desktopPlaysBell");
-        QTest::addColumn<std::optional<bool>>("eventSounds");
+        QTest::addColumn<BellSurroundings>("surroundings");
         QTest::addColumn<BellRoute>("route");
         const std::optional<bool> unsaid;
-        QTest::newRow("X, the desktop plays the bell") << true << true << unsaid << BellRoute::ServerBell;
-        QTest::newRow("X, the desktop plays it, sounds off")
-            << true << true << std::optional(false) << BellRoute::ServerBell;
-        QTest::newRow("X, nobody plays the bell") << true << false << unsaid << BellRoute::ThemeSound;
-        QTest::newRow("X, nobody plays it, sounds on") << true << false << std::optional(true) << BellRoute::ThemeSound;
-        QTest::newRow("X, nobody plays it, sounds off")
-            << true << false << std::optional(false) << BellRoute::ServerBell;
-        QTest::newRow("Wayland") << false << false << unsaid << BellRoute::ThemeSound;
-        QTest::newRow("Wayland, sounds off") << false << false << std::optional(false) << BellRoute::Silent;
+        const std::optional<bool> off(false);
+        const auto row = [](const char* name, bool xDisplay, bool desktopPlaysBell, bool compositorBell,
+                             std::optional<bool> eventSounds, BellRoute route) {
+            QTest::newRow(name) << BellSurroundings{xDisplay, desktopPlaysBell, compositorBell, eventSounds} << route;
+        };
+        row("X, the desktop plays the bell", true, true, false, unsaid, BellRoute::ServerBell);
+        row("X, the desktop plays it, sounds off", true, true, false, off, BellRoute::ServerBell);
+        row("X, nobody plays the bell", true, false, false, unsaid, BellRoute::ThemeSound);
+        row("X, nobody plays it, sounds on", true, false, false, std::optional(true), BellRoute::ThemeSound);
+        row("X, nobody plays it, sounds off", true, false, false, off, BellRoute::ServerBell);
+        row("Wayland", false, false, false, unsaid, BellRoute::ThemeSound);
+        row("Wayland, sounds off", false, false, false, off, BellRoute::Silent);
+        row("Wayland, the compositor's bell", false, false, true, unsaid, BellRoute::CompositorBell);
+        row("Wayland, the compositor's bell, sounds off", false, false, true, off, BellRoute::CompositorBell);
     }
 
     void routeFollowsWhoPlaysTheBellAndThePlayersChoice()
     {
-        QFETCH(bool, xDisplay);
-        QFETCH(bool, desktopPlaysBell);
-        QFETCH(std::optional<bool>, eventSounds);
+        QFETCH(BellSurroundings, surroundings);
         QFETCH(BellRoute, route);
-        QCOMPARE(chooseBellRoute({xDisplay, desktopPlaysBell, eventSounds}), route);
+        QCOMPARE(chooseBellRoute(surroundings), route);
     }
 
     void soundSettingsAreReadFromAManagersProperty_data()

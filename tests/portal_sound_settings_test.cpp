@@ -49,8 +49,8 @@ class FakePortal : public QObject {
 public:
     Namespaces published;
 
-public slots:
-    Namespaces ReadAll(const QStringList& namespaces)
+    // NOLINTNEXTLINE(readability-identifier-naming): the portal's method, by its name on the bus
+    Q_SLOT Namespaces ReadAll(const QStringList& namespaces)
     {
         Namespaces answer;
         for (const QString& name : namespaces)
@@ -60,49 +60,74 @@ public slots:
     }
 };
 
-class PortalSoundSettingsTest : public QObject {
-    Q_OBJECT
+namespace {
 
-private:
-    QTemporaryDir folder_;
-    QProcess bus_;
-    QString address_;
-
-    // The portal's own connection, apart from the program's.
-    QDBusConnection portalConnection(const QString& name) { return QDBusConnection::connectToBus(address_, name); }
-
-    void announce(QDBusConnection& portal, const QString& nameSpace, const QString& key, const QVariant& value)
+// A session bus of the test's own, which the program's side of the test
+// uses as its session bus.
+class TestBus {
+public:
+    void start()
     {
-        QDBusMessage signal = QDBusMessage::createSignal(
-            QString::fromLatin1(portalPath), QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"));
-        signal << nameSpace << key << QVariant::fromValue(QDBusVariant(value));
-        QVERIFY(portal.send(signal));
-    }
-
-private slots:
-    void initTestCase()
-    {
-        qDBusRegisterMetaType<Namespaces>();
         QFile config(folder_.filePath(QStringLiteral("bus.conf")));
         QVERIFY(config.open(QIODevice::WriteOnly));
         config.write(busConfig);
         config.close();
-        bus_.start(QStringLiteral("dbus-daemon"),
+        daemon_.start(QStringLiteral("dbus-daemon"),
             {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
                 QStringLiteral("--nopidfile"), QStringLiteral("--print-address")});
-        QVERIFY2(bus_.waitForStarted(), "dbus-daemon did not start");
-        QTRY_VERIFY_WITH_TIMEOUT(bus_.canReadLine(), 20000);
-        address_ = QString::fromUtf8(bus_.readLine()).trimmed();
+        QVERIFY2(daemon_.waitForStarted(), "dbus-daemon did not start");
+        QTRY_VERIFY_WITH_TIMEOUT(daemon_.canReadLine(), 20000);
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
         // The program's connection is the session bus, made at its first use.
         qputenv("DBUS_SESSION_BUS_ADDRESS", address_.toUtf8());
         QVERIFY(QDBusConnection::sessionBus().isConnected());
     }
 
-    void cleanupTestCase()
+    void stop()
     {
-        bus_.terminate();
-        bus_.waitForFinished();
+        daemon_.terminate();
+        daemon_.waitForFinished();
     }
+
+    // The portal's own connection, apart from the program's.
+    [[nodiscard]] QDBusConnection connect(const QString& name) const
+    {
+        return QDBusConnection::connectToBus(address_, name);
+    }
+
+private:
+    QTemporaryDir folder_;
+    QProcess daemon_;
+    QString address_;
+};
+
+TestBus& testBus()
+{
+    static TestBus bus;
+    return bus;
+}
+
+void announce(QDBusConnection& portal, const QString& nameSpace, const QString& key, const QVariant& value)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QString::fromLatin1(portalPath), QString::fromLatin1(settingsInterface), QStringLiteral("SettingChanged"));
+    signal << nameSpace << key << QVariant::fromValue(QDBusVariant(value));
+    QVERIFY(portal.send(signal));
+}
+
+} // namespace
+
+class PortalSoundSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qDBusRegisterMetaType<Namespaces>();
+        testBus().start();
+    }
+
+    void cleanupTestCase() { testBus().stop(); }
 
     // No portal on the bus, or one without the namespace: nothing is known,
     // and the bell plays as it would without settings.
@@ -114,7 +139,7 @@ private slots:
             QVERIFY(!settings.settings().eventSounds.has_value());
             QVERIFY(!settings.settings().themeName.has_value());
         }
-        QDBusConnection portal = portalConnection(QStringLiteral("empty portal"));
+        QDBusConnection portal = testBus().connect(QStringLiteral("empty portal"));
         FakePortal fake;
         fake.published.insert(QStringLiteral("org.freedesktop.appearance"), {{QStringLiteral("color-scheme"), 1U}});
         QVERIFY(portal.registerObject(QString::fromLatin1(portalPath), &fake, QDBusConnection::ExportAllSlots));
@@ -132,7 +157,7 @@ private slots:
     // another type, and other namespaces' keys of the same name, are not taken.
     void readThenFollowed()
     {
-        QDBusConnection portal = portalConnection(QStringLiteral("portal"));
+        QDBusConnection portal = testBus().connect(QStringLiteral("portal"));
         FakePortal fake;
         fake.published.insert(QStringLiteral("org.gnome.desktop.sound"),
             {{QStringLiteral("event-sounds"), false}, {QStringLiteral("theme-name"), QStringLiteral("oxygen")},

@@ -38,7 +38,7 @@ from rig.report import SKIPPED, PolicyChecks
 from rig.session_bus import join_session_bus
 from rig.shells import POLICY_ENTRY, POLICY_FRAME_PLACE, POLICY_FRAME_SIZE, SHELLS, policy_holder
 from rig.waiting import hold_still, wait_until
-from rig.wayland_log import is_protocol_line, unused_activation_tokens
+from rig.wayland_log import is_protocol_line, offers_system_bell, system_bell_rings, unused_activation_tokens
 
 DIGITS = set("0123456789")
 PICTURE_NAME = "Gold coins"
@@ -180,6 +180,7 @@ def check_play(report, run):
 
 def check_heard(report, run, wins=2, losses=1):
     heard = []
+    rung_before = system_bell_rings(run.protocol_log())
     for _ in range(60):
         before = run.reels()
         sound = run.shell.sound.record(lambda: press(run.accessible, "START"))
@@ -194,6 +195,16 @@ def check_heard(report, run, wins=2, losses=1):
                  and all(s and s.sounds == 1 and s.peak > SOUND_PEAK for w, s in heard if w), told)
     report.check(f"sound: {losses} loss(es) silent", sum(not w for w, _ in heard) >= losses
                  and all(s and s.sounds == 0 and s.peak == 0 for w, s in heard if not w), told)
+    if run.way == "native":
+        # Where the shell offers its own bell, the program rings that, and
+        # the shell plays it as the player chose.
+        log = run.protocol_log()
+        offered = offers_system_bell(log)
+        rings = system_bell_rings(log) - rung_before
+        won = sum(w for w, _ in heard)
+        report.check(f"sound: the shell's own bell rung for each win, where it offers one "
+                     f"({'offered' if offered else 'not offered'})", rings == (won if offered else 0),
+                     f"{rings} rings for {won} wins")
 
 
 def check_fine(report, run):

@@ -12,11 +12,23 @@ import re
 LINE = re.compile(r"^\[\s*(\d+\.\d+|\d\d:\d\d:\d\d\.\d+)\] ")
 REQUEST = re.compile(r"-> xdg_activation_token_v1[@#](\d+)\.commit\(\)")
 USE = re.compile(r"-> xdg_activation_v1[@#]\d+\.activate\(\"([^\"]*)\"")
+BELL_OFFERED = re.compile(r"wl_registry[@#]\d+\.global\(\d+, \"xdg_system_bell_v1\"")
+BELL_RING = re.compile(r"-> xdg_system_bell_v1[@#]\d+\.ring\(")
 
 
 def is_protocol_line(line):
     """Whether a line of the client's standard error is libwayland's."""
     return LINE.match(line) is not None
+
+
+def offers_system_bell(log_text):
+    """Whether the compositor offered the client its bell (xdg_system_bell_v1)."""
+    return BELL_OFFERED.search(log_text) is not None
+
+
+def system_bell_rings(log_text):
+    """How often the client rang the compositor's bell."""
+    return len(BELL_RING.findall(log_text))
 
 
 def unused_activation_tokens(log_text):
