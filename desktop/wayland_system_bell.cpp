@@ -13,9 +13,10 @@ namespace {
 
 // The protocol's one interface, as its XML describes it; the Wayland
 // releases that ship the XML are newer than some this program builds on.
-enum : std::uint32_t { bellDestroy = 0, bellRing = 1 };
-enum : std::uint32_t { registryBind = 0 };
-enum : std::uint32_t { displayGetRegistry = 1 };
+constexpr std::uint32_t bellDestroy = 0;
+constexpr std::uint32_t bellRing = 1;
+constexpr std::uint32_t registryBind = 0;
+constexpr std::uint32_t displayGetRegistry = 1;
 constexpr const char* bellInterfaceName = "xdg_system_bell_v1";
 
 // wl_registry's events, in their order.
@@ -41,11 +42,12 @@ struct WaylandSystemBell::Connection {
     wl_message bellRequests[2] = {};
     wl_interface bellInterface = {};
     RegistryListener listener = {
-        [](void* data, wl_proxy*, std::uint32_t name, const char* interface, std::uint32_t) {
-            if (std::strcmp(interface, bellInterfaceName) == 0)
-                static_cast<Connection*>(data)->bellName = name;
-        },
-        [](void*, wl_proxy*, std::uint32_t) {},
+        .global =
+            [](void* data, wl_proxy*, std::uint32_t name, const char* interface, std::uint32_t) {
+                if (std::strcmp(interface, bellInterfaceName) == 0)
+                    static_cast<Connection*>(data)->bellName = name;
+            },
+        .globalRemove = [](void*, wl_proxy*, std::uint32_t) {},
     };
 
     Connection()
@@ -65,9 +67,14 @@ struct WaylandSystemBell::Connection {
             || marshal == nullptr || flush == nullptr || registryInterface == nullptr || surfaceInterface == nullptr)
             return;
         surfaceTypes[0] = surfaceInterface;
-        bellRequests[0] = {"destroy", "", nullptr};
-        bellRequests[1] = {"ring", "?o", surfaceTypes};
-        bellInterface = {bellInterfaceName, 1, 2, bellRequests, 0, nullptr};
+        bellRequests[0] = {.name = "destroy", .signature = "", .types = nullptr};
+        bellRequests[1] = {.name = "ring", .signature = "?o", .types = surfaceTypes};
+        bellInterface = {.name = bellInterfaceName,
+            .version = 1,
+            .method_count = 2,
+            .methods = bellRequests,
+            .event_count = 0,
+            .events = nullptr};
 
         display = connect(nullptr);
         if (display == nullptr)

@@ -55,7 +55,11 @@ private slots:
         const std::optional<bool> off(false);
         const auto row = [](const char* name, bool xDisplay, bool desktopPlaysBell, bool compositorBell,
                              std::optional<bool> eventSounds, BellRoute route) {
-            QTest::newRow(name) << BellSurroundings{xDisplay, desktopPlaysBell, compositorBell, eventSounds} << route;
+            QTest::newRow(name) << BellSurroundings{.xDisplay = xDisplay,
+                .desktopPlaysBell = desktopPlaysBell,
+                .compositorBell = compositorBell,
+                .eventSounds = eventSounds}
+                                << route;
         };
         row("X, the desktop plays the bell", true, true, false, unsaid, BellRoute::ServerBell);
         row("X, the desktop plays it, sounds off", true, true, false, off, BellRoute::ServerBell);
