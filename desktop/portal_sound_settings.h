@@ -26,6 +26,7 @@ public:
     [[nodiscard]] const SoundSettings& settings() const { return settings_; }
 
 signals:
+    // The portal answered, or announced a change of the namespace's.
     void changed();
 
 private:
