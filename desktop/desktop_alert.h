@@ -10,7 +10,7 @@ namespace karvell {
 
 // The desktop's alert sound, the sound theme's bell event played through
 // libcanberra: the bell where no desktop plays the X server's, and in a
-// Wayland session, where no client can ring one.
+// Wayland session whose compositor offers no bell of its own.
 class DesktopAlert {
 public:
     DesktopAlert();

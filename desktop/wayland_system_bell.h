@@ -8,8 +8,9 @@
 namespace karvell {
 
 // The compositor's own bell, where it offers one (the xdg_system_bell_v1
-// protocol: GNOME 47, KDE Plasma 6.1 and later): the compositor plays it in
-// the desktop's sound, or flashes, as the player chose.
+// protocol: GNOME Shell and Mutter 47 on; KWin 6.3 offers none): the
+// compositor plays it in the desktop's sound, or flashes, as the player
+// chose.
 class WaylandSystemBell {
 public:
     WaylandSystemBell();
