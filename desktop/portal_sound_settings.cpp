@@ -30,6 +30,10 @@ PortalSoundSettings::PortalSoundSettings()
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return;
+    // The bus finds the slot's argument types by their names, and a type's
+    // name is known only once registered: unregistered, the subscription
+    // fails in a process that has not yet met a variant on the bus.
+    qRegisterMetaType<QDBusVariant>();
     // Listening before asking: a change between the answer and the
     // subscription would otherwise be lost.
     bus.connect(latin1(portalService), latin1(portalPath), latin1(settingsInterface), QStringLiteral("SettingChanged"),

@@ -129,32 +129,10 @@ private slots:
 
     void cleanupTestCase() { testBus().stop(); }
 
-    // No portal on the bus, or one without the namespace: nothing is known,
-    // and the bell plays as it would without settings.
-    void nothingKnownWithoutThePortalsAnswer()
-    {
-        {
-            const PortalSoundSettings settings;
-            QTest::qWait(300);
-            QVERIFY(!settings.settings().eventSounds.has_value());
-            QVERIFY(!settings.settings().themeName.has_value());
-        }
-        QDBusConnection portal = testBus().connect(QStringLiteral("empty portal"));
-        FakePortal fake;
-        fake.published.insert(QStringLiteral("org.freedesktop.appearance"), {{QStringLiteral("color-scheme"), 1U}});
-        QVERIFY(portal.registerObject(QString::fromLatin1(portalPath), &fake, QDBusConnection::ExportAllSlots));
-        QVERIFY(portal.registerService(QString::fromLatin1(portalService)));
-        const PortalSoundSettings settings;
-        QSignalSpy read(&settings, &PortalSoundSettings::changed);
-        QVERIFY(read.wait());
-        QVERIFY(!settings.settings().eventSounds.has_value());
-        QVERIFY(!settings.settings().themeName.has_value());
-        portal.unregisterService(QString::fromLatin1(portalService));
-        QDBusConnection::disconnectFromBus(QStringLiteral("empty portal"));
-    }
-
     // Read at the start, then followed as the player changes them; values of
     // another type, and other namespaces' keys of the same name, are not taken.
+    // The first case, so that it meets the bus as the program does, in a
+    // process that has sent or read no variant on the bus before.
     void readThenFollowed()
     {
         QDBusConnection portal = testBus().connect(QStringLiteral("portal"));
@@ -191,6 +169,30 @@ private slots:
         QCOMPARE(settings.settings().themeName, std::optional<std::string>("freedesktop"));
         portal.unregisterService(QString::fromLatin1(portalService));
         QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+    }
+
+    // No portal on the bus, or one without the namespace: nothing is known,
+    // and the bell plays as it would without settings.
+    void nothingKnownWithoutThePortalsAnswer()
+    {
+        {
+            const PortalSoundSettings settings;
+            QTest::qWait(300);
+            QVERIFY(!settings.settings().eventSounds.has_value());
+            QVERIFY(!settings.settings().themeName.has_value());
+        }
+        QDBusConnection portal = testBus().connect(QStringLiteral("empty portal"));
+        FakePortal fake;
+        fake.published.insert(QStringLiteral("org.freedesktop.appearance"), {{QStringLiteral("color-scheme"), 1U}});
+        QVERIFY(portal.registerObject(QString::fromLatin1(portalPath), &fake, QDBusConnection::ExportAllSlots));
+        QVERIFY(portal.registerService(QString::fromLatin1(portalService)));
+        const PortalSoundSettings settings;
+        QSignalSpy read(&settings, &PortalSoundSettings::changed);
+        QVERIFY(read.wait());
+        QVERIFY(!settings.settings().eventSounds.has_value());
+        QVERIFY(!settings.settings().themeName.has_value());
+        portal.unregisterService(QString::fromLatin1(portalService));
+        QDBusConnection::disconnectFromBus(QStringLiteral("empty portal"));
     }
 };
 
