@@ -2,16 +2,27 @@
 # SPDX-License-Identifier: MIT
 
 # The two everyday commands: `make run` builds and starts karvell, `make test`
-# builds everything and runs every test. Both first install what is missing.
+# builds everything and runs every test. Both first install what is missing:
+# `make run` what building and running the game needs, every other target
+# the tests' and the development tools too.
 
 JOBS ?= 2
 
-.PHONY: deps run test lint translations bench screenshots package source-package package-clean-root autopkgtest clean
+.PHONY: deps deps-play run test lint translations bench screenshots package package-play source-package package-clean-root autopkgtest clean
 
 deps:
 	@./scripts/install-deps
 
-# Configures and builds one preset: `make build-release`, `build-ci`, `build-asan`.
+deps-play:
+	@./scripts/install-deps play
+
+# Configures and builds one preset: `make build-release`, `build-ci`,
+# `build-asan`, `build-bench`. The release build is the game alone, and needs
+# no more than it.
+build-release: deps-play
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS)
+
 build-%: deps
 	cmake --preset $*
 	cmake --build --preset $* -j$(JOBS)
@@ -54,8 +65,8 @@ test: build-ci build-asan
 WITH_RIG = PYTHONPATH=$(CURDIR)/tests/support PYTHONDONTWRITEBYTECODE=1
 
 # Figures for start-up, spins, memory and idling; see docs/performance.md.
-bench: build-release
-	$(WITH_RIG) ./bench/run build/release
+bench: build-bench
+	$(WITH_RIG) ./bench/run build/bench
 
 # The README's screenshots, taken anew from the checked build's programs.
 screenshots: deps
@@ -73,12 +84,24 @@ PACKAGE_DIR = build/package
 PACKAGE_BASE = karvell_$(shell dpkg-parsechangelog -S Version)_$(shell dpkg-architecture -qDEB_HOST_ARCH)
 package: deps
 	dpkg-buildpackage -us -uc -b -J$(JOBS) --post-clean
-	mkdir -p $(PACKAGE_DIR)
-	mv ../$(PACKAGE_BASE).deb ../$(subst karvell_,karvell-dbgsym_,$(PACKAGE_BASE)).deb \
-		../$(PACKAGE_BASE).buildinfo ../$(PACKAGE_BASE).changes $(PACKAGE_DIR)/
+	$(move_package)
 	contents=$$(mktemp -d) && trap 'rm -rf "$$contents"' EXIT && \
 		dpkg-deb -x $(PACKAGE_DIR)/$(PACKAGE_BASE).deb "$$contents" && \
 		./scripts/check-hardening "$$contents"/usr/games/*
+
+# The same package for a player to install, built without the tests (Debian's
+# nocheck profile and option), so that it needs only the game's own build
+# dependencies; its contents are the same.
+package-play: deps-play
+	DEB_BUILD_OPTIONS="$(strip $(DEB_BUILD_OPTIONS) nocheck)" \
+		dpkg-buildpackage -us -uc -b -J$(JOBS) -Pnocheck --post-clean
+	$(move_package)
+
+define move_package
+	mkdir -p $(PACKAGE_DIR)
+	mv ../$(PACKAGE_BASE).deb ../$(subst karvell_,karvell-dbgsym_,$(PACKAGE_BASE)).deb \
+		../$(PACKAGE_BASE).buildinfo ../$(PACKAGE_BASE).changes $(PACKAGE_DIR)/
+endef
 
 # The source package as Debian keeps upstream software (format 3.0, quilt):
 # the upstream tarball, made from the tree's files without debian/, and the

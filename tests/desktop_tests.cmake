@@ -6,6 +6,7 @@
 
 karvell_script_test(installed_tree_test ${CMAKE_CURRENT_SOURCE_DIR}/installed_tree_test.py ${CMAKE_COMMAND}
         ${PROJECT_BINARY_DIR} ${PROJECT_VERSION})
+karvell_label(installed_tree_test files)
 
 if(KARVELL_HARDENED)
     # Every check that the release's hardening-check has, but those that the
@@ -13,17 +14,18 @@ if(KARVELL_HARDENED)
     list(TRANSFORM KARVELL_PROGRAMS REPLACE "(.+)" "$<TARGET_FILE:\\1>" OUTPUT_VARIABLE programs)
     add_test(NAME hardening_test COMMAND ${CMAKE_COMMAND} -E env CXX=${CMAKE_CXX_COMPILER}
         ${PROJECT_SOURCE_DIR}/scripts/check-hardening ${programs})
+    karvell_label(hardening_test files)
 endif()
 
 foreach(program IN LISTS KARVELL_PROGRAMS)
     karvell_script_test(${program}_screen_reader_test ${CMAKE_CURRENT_SOURCE_DIR}/screen_reader_test.py
         ${${program}_under_test} ${KARVELL_LAYOUTS_JSON})
-    set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS a11y TIMEOUT 300)
+    set_tests_properties(${program}_screen_reader_test PROPERTIES LABELS "x11;a11y" TIMEOUT 300)
     # A blind player's game with Debian's screen reader, Orca, which runs only
     # once per user at a time.
     karvell_script_test(${program}_orca_test ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${${program}_under_test}
             --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON})
-    set_tests_properties(${program}_orca_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca)
+    set_tests_properties(${program}_orca_test PROPERTIES LABELS "x11;a11y" TIMEOUT 300 RESOURCE_LOCK orca)
 endforeach()
 # The same player in German: Orca, its voice and the game all follow the
 # session's locale, and the spins are heard in the game's German words.
@@ -31,7 +33,7 @@ list(GET KARVELL_PROGRAMS 0 program)
 karvell_script_test(${program}_orca_german_test ${CMAKE_CURRENT_SOURCE_DIR}/orca_test.py ${${program}_under_test}
         --probe $<TARGET_FILE:xprobe> --layouts ${KARVELL_LAYOUTS_JSON}
         --language de_DE --catalogue ${KARVELL_TRANSLATIONS_DIR}/program/karvell_de.ts)
-set_tests_properties(${program}_orca_german_test PROPERTIES LABELS a11y TIMEOUT 300 RESOURCE_LOCK orca)
+set_tests_properties(${program}_orca_german_test PROPERTIES LABELS "x11;a11y" TIMEOUT 300 RESOURCE_LOCK orca)
 
 # The Debian package, built twice, in a copy of the source tree and from the
 # source package in a clean root, and checked with lintian. It builds from the

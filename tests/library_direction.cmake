@@ -25,7 +25,7 @@ foreach(reach IN LISTS reaches)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target ${name})
     # Two builds in one tree at once would race on its records.
-    set_tests_properties(${name} PROPERTIES LABELS direction RESOURCE_LOCK build_tree)
+    set_tests_properties(${name} PROPERTIES LABELS "files;direction" RESOURCE_LOCK build_tree)
     # One that may include the header passes by its build's status alone: a
     # verbose build's command lines carry "error" in flags such as
     # -Werror=format-security.

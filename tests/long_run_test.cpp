@@ -3,6 +3,7 @@
 
 #include "support/anonymous_memory.h"
 #include "support/running_form.h"
+#include "support/user_mode_emulator.h"
 #include "window/layouts.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 using namespace karvell;
 using karvell::testing::anonymousMemoryKiB;
 using karvell::testing::RunningForm;
+using karvell::testing::userModeEmulator;
 
 namespace {
 
@@ -42,6 +44,10 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer holds freed memory back on purpose, so growth says nothing here");
 #endif
+        if (const QString emulator = userModeEmulator(); !emulator.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("run by the user-mode emulator %1, whose own memory the kernel "
+                                            "tells in /proc/self/smaps_rollup")
+                    .arg(emulator)));
         constexpr int warmUp = 1000;
         constexpr int spins = 10'000;
         RunningForm running(karvellLayout());

@@ -12,6 +12,7 @@
 #include "desktop/translations.h"
 #include "support/build_rows.h"
 #include "support/running_form.h"
+#include "support/user_mode_emulator.h"
 #include "window/accessibility.h"
 #include "window/qt_values.h"
 #include "window/spoken_outcome.h"
@@ -168,6 +169,10 @@ private slots:
     }
     void theUsersLanguagesAreFollowed()
     {
+        if (const QString emulator = userModeEmulator(); !emulator.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("run by the user-mode emulator %1, which cannot start a child of "
+                                            "the toolkit's way (QProcess's clone flags)")
+                    .arg(emulator)));
         QFETCH(QStringList, environment);
         QFETCH(QString, catalogueFile);
         const QString wanted = catalogueFile.isEmpty() ? QStringLiteral("Left reel") : leftReelIn(catalogueFile);

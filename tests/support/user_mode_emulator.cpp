@@ -1,0 +1,19 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
+#include "support/user_mode_emulator.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+namespace karvell::testing {
+
+QString userModeEmulator()
+{
+    const QString shown = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    const QString run = QFile::symLinkTarget(QStringLiteral("/proc/self/task/%1/exe").arg(getpid()));
+    return !run.isEmpty() && run != shown ? run : QString();
+}
+
+} // namespace karvell::testing

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: Copyright the Karvell authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+namespace karvell::testing {
+
+// The user-mode emulator (qemu-user) that runs this test, where a machine of
+// another architecture runs it so; empty where the test runs natively. The
+// emulator shows the test its own program as /proc/self/exe, but a thread's
+// folder of /proc still shows what the kernel runs: the emulator itself.
+QString userModeEmulator();
+
+} // namespace karvell::testing
