@@ -47,7 +47,7 @@ private slots:
         if (const QString emulator = userModeEmulator(); !emulator.isEmpty())
             QSKIP(qPrintable(QStringLiteral("run by the user-mode emulator %1, whose own memory the kernel "
                                             "tells in /proc/self/smaps_rollup")
-                    .arg(emulator)));
+                                 .arg(emulator)));
         constexpr int warmUp = 1000;
         constexpr int spins = 10'000;
         RunningForm running(karvellLayout());

@@ -172,7 +172,7 @@ private slots:
         if (const QString emulator = userModeEmulator(); !emulator.isEmpty())
             QSKIP(qPrintable(QStringLiteral("run by the user-mode emulator %1, which cannot start a child of "
                                             "the toolkit's way (QProcess's clone flags)")
-                    .arg(emulator)));
+                                 .arg(emulator)));
         QFETCH(QStringList, environment);
         QFETCH(QString, catalogueFile);
         const QString wanted = catalogueFile.isEmpty() ? QStringLiteral("Left reel") : leftReelIn(catalogueFile);
