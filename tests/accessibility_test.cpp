@@ -111,6 +111,9 @@ private:
     static void record(QAccessibleEvent* event)
     {
         QObject* object = event->object();
+        // A line's words come and go with their line.
+        if (qobject_cast<SpokenText*>(object) != nullptr)
+            return;
         switch (event->type()) {
         case QAccessible::ObjectCreated:
             if (const auto* line = qobject_cast<SpokenLine*>(object))
@@ -273,8 +276,16 @@ private slots:
             QCOMPARE(childrenRead(running.form), controls + QStringList{""});
             QAccessibleInterface* notification = window->child(window->childCount() - 1);
             QCOMPARE(notification->role(), QAccessible::Notification);
-            QCOMPARE(notification->text(QAccessible::Name), said.back());
-            QVERIFY(!notification->state().invisible);
+            // Its words are in its one label, as screen readers braille them,
+            // and not in its name too, which they would say again.
+            QVERIFY(notification->text(QAccessible::Name).isEmpty());
+            QCOMPARE(notification->childCount(), 1);
+            QAccessibleInterface* words = notification->child(0);
+            QCOMPARE(words->role(), QAccessible::StaticText);
+            QCOMPARE(words->text(QAccessible::Name), said.back());
+            QCOMPARE(words->parent()->object(), notification->object());
+            QCOMPARE(notification->indexOfChild(words), 0);
+            QVERIFY(!notification->state().invisible && !words->state().invisible);
             QVERIFY(notification->rect().isEmpty());
             QVERIFY(treeIsConsistent(running.form));
         }

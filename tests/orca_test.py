@@ -3,12 +3,19 @@
 
 """A blind player's game, with Debian's own screen reader: Orca, headless,
 on an Xvfb server under Openbox, with a session bus and the accessibility bus
-it starts. The game is played by keyboard, and what Orca says is read off its
-debug log (rig.orca). Checks that:
+it starts, and a braille display of 40 cells on BRLTTY (rig.braille), as a
+deafblind player reads it. The game is played by keyboard; what Orca says is
+read off its debug log (rig.orca), and what the display shows off the
+display. Checks that:
 
 - Orca speaks the focused button, START, as the window opens;
 - after each spin it says the three digits, in reel order, as the reels show
   them on the accessibility bus, and "Gold coins" exactly on a win;
+- after each spin the braille display shows what Orca says, then goes back
+  to the focused button;
+- where Orca keeps the spins in its history of notifications (Orca 43; later
+  ones keep the toolkit's announcements out of it), the history holds the
+  last spins' words, newest first;
 - presses that queue up while the program is busy are each said, in order;
 - its review keys read the reels' digits where they stand, and the coin
   picture while it shows;
@@ -16,9 +23,9 @@ debug log (rig.orca). Checks that:
   stopped for a while as the player keeps pressing keys.
 
 With --language, the whole session (Orca, its voice and the game) runs in
-that locale's language, such as de_DE, and the spins must be said in the
-game's words from the language's catalogue: the START button and the spins
-are checked.
+that locale's language, such as de_DE, and the spins must be said and
+brailled in the game's words from the language's catalogue, on a display of
+the language's braille table: the START button and the spins are checked.
 
 usage: orca_test.py PROGRAM --probe XPROBE --layouts LAYOUTS_JSON
                     [--language LOCALE --catalogue TS_FILE]
@@ -27,11 +34,13 @@ usage: orca_test.py PROGRAM --probe XPROBE --layouts LAYOUTS_JSON
 import argparse
 import os
 import re
+import subprocess
 import sys
 import tempfile
 import time
 
 from rig.accessibility import game_window, named, pump_events, reel_texts
+from rig.braille import BrailleDisplay
 from rig.languages import GameWords, language_environment
 from rig.layouts import read_layouts
 from rig.orca import ScreenReader
@@ -58,15 +67,25 @@ MAX_SPINS = 60
 SAY_S = 10
 # Orca takes a second press of a review key within this time as a double press.
 DOUBLE_PRESS_S = 0.6
+# Orca shows a message on the display for 5 s, then the focus again.
+BRAILLE_FLASH_S = 5
+# Orca's commands of its history of notifications, which have no key of their
+# own: the list of them, in which 1, 2, 3 ... present the newest, the one
+# before it, and so on, and Escape leaves.
+HISTORY_KEY = "F11"
+HISTORY_HANDLER = "enableNotificationMessageListModeHandler"
+# The braille table of each language the test runs in; English's otherwise.
+TEXT_TABLES = {"de": "de"}
 
 
 class Player:
     """The game's window as Orca and the accessibility bus present it."""
 
-    def __init__(self, session, game, reader, window, words):
+    def __init__(self, session, game, reader, display, window, words):
         self.session = session
         self.game = game
         self.reader = reader
+        self.display = display
         self.window = window
         self.words = words
         self.spoken_spin = words.spoken_spin()
@@ -90,14 +109,19 @@ class Player:
         return wait_until(said, SAY_S) or [spin for spin in map(self.spoken_spin, self.reader.since(mark)) if spin]
 
     def spin_by_key(self, key):
-        """Presses the key on START; answers what was said and what the window then shows."""
-        mark = self.reader.mark()
+        """Presses the key on START; answers what was said, what the window
+        then shows, and the braille display's line of the spin, if it showed
+        one."""
+        mark, cells = self.reader.mark(), self.display.mark()
         self.session.key(key)
         said = self.spins_said(mark, 1)
         reels, shown = self.reels(), self.picture_shown()
+        brailled = self.display.wait_for(lambda line: self.spoken_spin(line) == (reels, "7" in reels),
+                                         SAY_S, cells)
         print(f"{key}: Orca says {self.reader.since(mark)}; the reels read {reels}"
-              + (", the coins show" if shown else ""), flush=True)
-        return said, reels, shown
+              + (", the coins show" if shown else "") + f"; the display shows {self.display.since(cells)}",
+              flush=True)
+        return said, reels, shown, brailled
 
     def review(self, key, wanted):
         """Presses a review key; answers the line Orca says for it, if it is wanted."""
@@ -115,18 +139,62 @@ def play(player):
     keys = ("Return", "space")
     while len(outcomes) < MAX_SPINS:
         outcomes.append(player.spin_by_key(keys[len(outcomes) % 2]))
-        wins = ["7" in reels for _, reels, _ in outcomes]
+        wins = ["7" in reels for _, reels, _, _ in outcomes]
         if len(outcomes) >= SPINS and any(wins) and not all(wins):
             break
-    exact = [said == [(reels, "7" in reels)] for said, reels, _ in outcomes]
+    exact = [said == [(reels, "7" in reels)] for said, reels, _, _ in outcomes]
     check(f"each of {len(outcomes)} spins by key is said once, its digits as the reels show them",
-          all(exact), "; ".join(f"said {said} for {reels}" for (said, reels, _), ok in zip(outcomes, exact)
+          all(exact), "; ".join(f"said {said} for {reels}" for (said, reels, _, _), ok in zip(outcomes, exact)
                                 if not ok))
-    wins = sum("7" in reels for _, reels, _ in outcomes)
+    wins = sum("7" in reels for _, reels, _, _ in outcomes)
     check(f"the coins are said on each of the {wins} wins and on none of the {len(outcomes) - wins} losses, "
           "as the picture shows",
           0 < wins < len(outcomes)
-          and all(len(said) == 1 and said[0][1] == shown == ("7" in reels) for said, reels, shown in outcomes))
+          and all(len(said) == 1 and said[0][1] == shown == ("7" in reels) for said, reels, shown, _ in outcomes))
+    check(f"the braille display shows each of the {len(outcomes)} spins as Orca says it, the coins on each win",
+          all(brailled is not None for *_, brailled in outcomes),
+          "; ".join(f"nothing of {reels} (Orca brailled {player.reader.brailled[-3:]})"
+                    for _, reels, _, brailled in outcomes if brailled is None))
+    mark = player.display.mark()
+    back = player.display.wait_for(lambda line: "START" in line, BRAILLE_FLASH_S + SAY_S, mark)
+    check("then the display goes back to the focused button, START", back is not None,
+          f"it shows {player.display.since(mark) or player.display.since(0)[-1:]}")
+    return [line for *_, line in outcomes]
+
+
+def history_holds_the_spins():
+    """Whether this release's Orca keeps the spins in its history of
+    notifications: Orca 43 keeps the notifications that the program's spoken
+    lines are on Qt 6.4, the same release's; Orca 48 on keep the toolkit's
+    announcements, which they are from Qt 6.8 on, out of it."""
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=30).stdout
+    found = re.search(r"(\d+)\.", version)
+    return found is not None and int(found.group(1)) < 48
+
+
+def history(player, lines):
+    """Orca's history of notifications, through its list: the newest spins'
+    words, newest first, said and brailled as the spins were."""
+    newest = list(reversed(lines[-3:]))
+    mark = player.reader.mark()
+    player.session.key(HISTORY_KEY)
+    time.sleep(1)
+    read = []
+    for place in range(1, len(newest) + 1):
+        said, cells = player.reader.mark(), player.display.mark()
+        player.session.key(str(place))
+        line = player.reader.wait_for(lambda line: player.spoken_spin(line) is not None, SAY_S, said)
+        shown = player.display.wait_for(lambda line: player.spoken_spin(line) is not None, SAY_S, cells)
+        read.append((line, shown))
+    player.session.key("Escape")
+    time.sleep(1)
+    print(f"the history's list: Orca says {player.reader.since(mark)}", flush=True)
+    check(f"Orca's history of notifications holds the last {len(newest)} spins, newest first, "
+          "said and brailled as they were",
+          all(line is not None and player.spoken_spin(line) == player.spoken_spin(spin)
+              and shown is not None and player.spoken_spin(shown) == player.spoken_spin(spin)
+              for (line, shown), spin in zip(read, newest)),
+          f"wanted {newest}; read {read}")
 
 
 def queued_clicks(player, layout, clicks=5):
@@ -196,8 +264,11 @@ def run(args, name, scratch):
         words = GameWords(args.catalogue)
         if args.language:
             check(f"the game has its words in {args.language}'s language", bool(words.translations), args.catalogue)
-        reader = ScreenReader(scratch, session.env)
+        table = TEXT_TABLES.get((args.language or "en").split("_")[0], "en-nabcc")
+        display = BrailleDisplay(scratch, text_table=table)
+        reader = None
         try:
+            reader = ScreenReader(scratch, dict(session.env, **display.env), keys={HISTORY_KEY: HISTORY_HANDLER})
             # pyatspi reads the display, the runtime folder and the bus from
             # the environment as it is first imported.
             os.environ.update({key: session.env[key]
@@ -212,8 +283,13 @@ def run(args, name, scratch):
             window = wait_until(lambda: game_window(name), 30)
             if not check(f"{name}'s window is on the accessibility bus", window is not None):
                 return
-            player = Player(session, game, reader, window, words)
-            play(player)
+            player = Player(session, game, reader, display, window, words)
+            brailled = play(player)
+            if history_holds_the_spins():
+                history(player, brailled)
+            else:
+                print("Orca keeps the toolkit's announcements out of its history of notifications: "
+                      "the history is not checked", flush=True)
             if not args.language:
                 queued_clicks(player, layout)
                 review(player, layout)
@@ -223,7 +299,9 @@ def run(args, name, scratch):
                 printed = log.read()
             check(f"{name} printed nothing on standard error", printed == "", printed[-2000:])
         finally:
-            reader.close()
+            if reader is not None:
+                reader.close()
+            display.close()
 
 
 def main():

@@ -108,6 +108,7 @@ public:
 };
 
 // Never drawn: it has no size, and screen readers meet it only as it shows.
+// Its one child is the label of its words.
 class SpokenLineAccessible final : public QAccessibleObject {
 public:
     explicit SpokenLineAccessible(SpokenLine* line)
@@ -116,15 +117,17 @@ public:
     }
 
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Notification; }
-
-    QString text(QAccessible::Text kind) const override
+    QAccessibleInterface* child(int index) const override
     {
-        return kind == QAccessible::Name ? spokenLine().line() : QString();
+        return index == 0 ? QAccessible::queryAccessibleInterface(&spokenLine().text()) : nullptr;
     }
+    int childCount() const override { return 1; }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child != nullptr && child->object() == &spokenLine().text() ? 0 : -1;
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text) const override { return {}; }
 
     QAccessible::State state() const override
     {
@@ -134,7 +137,34 @@ public:
     }
 
 private:
-    const SpokenLine& spokenLine() const { return *static_cast<const SpokenLine*>(object()); }
+    SpokenLine& spokenLine() const { return *static_cast<SpokenLine*>(object()); }
+};
+
+// The words of a spoken line. They stay shown after their line is hidden: a
+// screen reader reads them when it comes to the line's event, which may be
+// several lines late, and reads only shown labels.
+class SpokenTextAccessible final : public QAccessibleObject {
+public:
+    explicit SpokenTextAccessible(SpokenText* text)
+        : QAccessibleObject(text)
+    {
+    }
+
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? spokenLine().line() : QString();
+    }
+
+    QAccessible::State state() const override { return {}; }
+
+private:
+    const SpokenLine& spokenLine() const { return *static_cast<const SpokenLine*>(object()->parent()); }
 };
 
 // The toolkit lists a window's hidden children too, merely marked invisible;
@@ -189,6 +219,8 @@ QAccessibleInterface* makeInterface(const QString& className, QObject* object)
         return new PictureAccessible(static_cast<PictureControl*>(object));
     if (className == QLatin1StringView(SpokenLine::staticMetaObject.className()))
         return new SpokenLineAccessible(static_cast<SpokenLine*>(object));
+    if (className == QLatin1StringView(SpokenText::staticMetaObject.className()))
+        return new SpokenTextAccessible(static_cast<SpokenText*>(object));
     if (className == QLatin1StringView(Form::staticMetaObject.className()))
         return new FormAccessible(static_cast<Form*>(object));
     return nullptr;

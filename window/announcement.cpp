@@ -25,6 +25,7 @@ SpokenLine::SpokenLine(QWidget& window, QString line)
     , line_(std::move(line))
 {
     tell(this, QAccessible::ObjectCreated);
+    tell(&text_, QAccessible::ObjectCreated);
     tell(this, QAccessible::ObjectShow);
 }
 
@@ -39,6 +40,7 @@ void SpokenLine::hide()
         return;
     shown_ = false;
     tell(this, QAccessible::ObjectHide);
+    tell(&text_, QAccessible::ObjectDestroyed);
     tell(this, QAccessible::ObjectDestroyed);
 }
 

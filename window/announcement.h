@@ -13,8 +13,20 @@ class QWidget;
 
 namespace karvell {
 
+// The words of a spoken line, as a label inside its notification: screen
+// readers braille a notification, and keep it in their history, by the
+// labels it holds.
+class SpokenText final : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
 // One line said to screen readers: a notification of the window, without size
-// or pixels, that they speak as it shows.
+// or pixels, that they speak as it shows. Its words are those of the one
+// label it holds; the notification itself has no name, so that they are
+// said once.
 class SpokenLine final : public QObject {
     Q_OBJECT
 
@@ -27,11 +39,13 @@ public:
 
     QString line() const { return line_; }
     bool isShown() const { return shown_; }
+    SpokenText& text() { return text_; }
 
     void hide();
 
 private:
     const QString line_;
+    SpokenText text_{this};
     bool shown_ = true;
 };
 

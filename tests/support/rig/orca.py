@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: MIT
 
 """Debian's own screen reader, Orca, running headless in a test's session,
-with speech-dispatcher speaking through espeak-ng to ALSA's null device.
+with speech-dispatcher speaking through espeak-ng to ALSA's null device, and
+its braille going to the BrlAPI server that the session's environment names
+(rig.braille), if any.
 
 What Orca says is read off its debug log, where it writes each utterance as
-"SPEECH OUTPUT: '...'" before it hands it to the speech server. The log goes
+"SPEECH OUTPUT: '...'" before it hands it to the speech server, and each
+line it brailles as "BRAILLE LINE:  '...'", display or none. The log goes
 to a terminal of the test's own: Orca writes a file in blocks, but a
 terminal line by line, so each utterance can be awaited as it is said.
 
@@ -13,6 +16,7 @@ Orca runs once per user on a machine (it refuses to start beside another),
 so the tests that start it take a lock on it."""
 
 import gettext
+import json
 import os
 import re
 import signal
@@ -32,6 +36,11 @@ DefaultModule espeak-ng
 
 # The utterance, then the voice it is said in, as "{...}" or "[{...}]".
 _SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:\[?\{.*)?$")
+_BRAILLED = re.compile(r"BRAILLE LINE:  '(.*)'$")
+# Orca's key bindings carry the modifiers they look at, and those that must
+# be down: a key bound alone is looked at with Orca's usual modifiers, none
+# of them down.
+_USUAL_MODIFIERS = 365
 
 
 def orca_words(env):
@@ -43,11 +52,15 @@ def orca_words(env):
 
 
 class ScreenReader:
-    def __init__(self, scratch, env):
+    def __init__(self, scratch, env, keys=None):
         """Starts speech-dispatcher and Orca in the session that env
         describes (its display, session bus, runtime and configuration
-        folders); answers once Orca has said that it is on."""
+        folders); answers once Orca has said that it is on. keys binds
+        Orca's commands that have no key of their own, by their handlers'
+        names, to keys pressed alone: {"F9": "someHandler"}."""
         self.said = []
+        self.brailled = []
+        self.keys = keys or {}
         self._lock = threading.Condition()
         self.speech = self.orca = None
         try:
@@ -78,6 +91,12 @@ class ScreenReader:
         threading.Thread(target=self._read, args=(reader,), daemon=True).start()
         prefs = os.path.join(scratch, "orca")
         os.makedirs(prefs, exist_ok=True)
+        if self.keys:
+            bindings = {handler: [[key, str(_USUAL_MODIFIERS), "0", "1"]] for key, handler in self.keys.items()}
+            with open(os.path.join(prefs, "user-settings.conf"), "w") as out:
+                json.dump({"general": {}, "pronunciations": {}, "keybindings": {},
+                           "profiles": {"default": {"profile": ["Default", "default"], "keybindings": bindings}}},
+                          out)
         # The terminal stays open on this side too: a terminal whose other
         # side no one holds reads as ended.
         self._writer = writer
@@ -106,6 +125,10 @@ class ScreenReader:
                     with self._lock:
                         self.said.append(spoken.group(1).strip())
                         self._lock.notify_all()
+                brailled = _BRAILLED.search(line)
+                if brailled:
+                    with self._lock:
+                        self.brailled.append(brailled.group(1).strip())
         os.close(fd)
 
     def mark(self):
