@@ -127,50 +127,70 @@ double runsAboveAndBelowMedian(const Digits& digits)
     return twoSidedNormalTail((runs - mean) / std::sqrt(variance));
 }
 
+// Lengths of runs or gaps, each counted in its cell and the longest together
+// in the last, until enough are judged; then how well they fit the geometric
+// lengths that a chance of ending each time gives.
+class GeometricLengths {
+public:
+    GeometricLengths(int wanted, std::size_t longestCountedApart)
+        : counts_(longestCountedApart + 1)
+        , wanted_(wanted)
+    {
+    }
+
+    // Counts one length; answers whether enough are judged.
+    bool count(std::size_t length)
+    {
+        ++counts_[std::min(length, counts_.size() - 1)];
+        return ++judged_ == wanted_;
+    }
+
+    // Lengths so long that too few fit in the digits condemn them as surely.
+    [[nodiscard]] double pValue(double chanceOfEnding) const
+    {
+        if (judged_ < wanted_)
+            return 0.0;
+        return chiSquarePValue(counts_, geometricProbabilities(chanceOfEnding, static_cast<int>(counts_.size() - 1)));
+    }
+
+private:
+    std::vector<std::int64_t> counts_;
+    int wanted_;
+    int judged_ = 0;
+};
+
 // The lengths of the first million runs above or below the median: each run
 // goes on past a digit with chance 1/2, so a run's length less one is geometric.
 double runLengths(const Digits& digits)
 {
-    constexpr int runsJudged = 1'000'000;
-    constexpr std::size_t longestCountedApart = 15; // later lengths share the last cell
-    std::vector<std::int64_t> counts(longestCountedApart + 1);
-    int judged = 0;
+    GeometricLengths lengths(1'000'000, 15);
     std::size_t runStart = 0;
-    for (std::size_t i = 1; i < digits.size() && judged < runsJudged; ++i) {
+    for (std::size_t i = 1; i < digits.size(); ++i) {
         if (aboveMedian(digits[i]) == aboveMedian(digits[i - 1]))
             continue;
-        ++counts[std::min(i - runStart - 1, longestCountedApart)];
+        if (lengths.count(i - runStart - 1))
+            break;
         runStart = i;
-        ++judged;
     }
-    // Runs so long that a million do not fit condemn the digits as surely.
-    if (judged < runsJudged)
-        return 0.0;
-    return chiSquarePValue(counts, geometricProbabilities(0.5, longestCountedApart));
+    return lengths.pValue(0.5);
 }
 
 // Knuth's gap test on the digit that wins: the number of other digits before
 // each 7 (the first included) is geometric with chance 1/10 of ending each time.
 double gapsBeforeSevens(const Digits& digits)
 {
-    constexpr int gapsJudged = 200'000;
-    constexpr std::size_t longestCountedApart = 50; // later gaps share the last cell
-    std::vector<std::int64_t> counts(longestCountedApart + 1);
-    int judged = 0;
+    GeometricLengths gaps(200'000, 50);
     std::size_t gap = 0;
     for (const std::uint8_t digit : digits) {
         if (digit != 7) {
             ++gap;
             continue;
         }
-        ++counts[std::min(gap, longestCountedApart)];
-        gap = 0;
-        if (++judged == gapsJudged)
+        if (gaps.count(gap))
             break;
+        gap = 0;
     }
-    if (judged < gapsJudged)
-        return 0.0;
-    return chiSquarePValue(counts, geometricProbabilities(0.1, longestCountedApart));
+    return gaps.pValue(0.1);
 }
 
 // Knuth's poker test: hands of five consecutive digits, sorted by how many

@@ -115,16 +115,24 @@ void listWindowsOf(struct Probe* probe, long pid)
         XFree(windows);
 }
 
+/* Answers "ok" and each of the windows that keep lets through (all, where
+ * keep is NULL), then frees the list the server gave. */
+static void replyWindows(struct Probe* probe, Window* windows, unsigned long count, int (*keep)(struct Probe*, Window))
+{
+    printf("ok");
+    for (unsigned long i = 0; i < count; ++i)
+        if (keep == NULL || keep(probe, windows[i]))
+            printf(" 0x%lx", (unsigned long)windows[i]);
+    reply("");
+    if (windows)
+        XFree(windows);
+}
+
 void listClients(struct Probe* probe)
 {
     Window* windows = NULL;
     const int count = clientList(probe, &windows);
-    printf("ok");
-    for (int i = 0; i < count; ++i)
-        printf(" 0x%lx", (unsigned long)windows[i]);
-    reply("");
-    if (windows)
-        XFree(windows);
+    replyWindows(probe, windows, count > 0 ? (unsigned long)count : 0, NULL);
 }
 
 void listViewable(struct Probe* probe)
@@ -132,13 +140,7 @@ void listViewable(struct Probe* probe)
     Window rootReturn, parent, *children = NULL;
     unsigned int count = 0;
     XQueryTree(probe->display, probe->root, &rootReturn, &parent, &children, &count);
-    printf("ok");
-    for (unsigned int i = 0; i < count; ++i)
-        if (isViewable(probe, children[i]))
-            printf(" 0x%lx", (unsigned long)children[i]);
-    reply("");
-    if (children)
-        XFree(children);
+    replyWindows(probe, children, count, isViewable);
 }
 
 void answerTitle(struct Probe* probe, Window window)
