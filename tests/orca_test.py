@@ -103,31 +103,31 @@ class Player:
     def spins_said(self, mark, count):
         """Waits until count spins have been said since mark; answers them."""
         def said():
-            spins = [self.spoken_spin(line) for line in self.reader.since(mark)]
+            spins = [self.spoken_spin(line) for line in self.reader.said.since(mark)]
             spins = [spin for spin in spins if spin is not None]
             return spins if len(spins) >= count else None
-        return wait_until(said, SAY_S) or [spin for spin in map(self.spoken_spin, self.reader.since(mark)) if spin]
+        return wait_until(said, SAY_S) or [spin for spin in map(self.spoken_spin, self.reader.said.since(mark)) if spin]
 
     def spin_by_key(self, key):
         """Presses the key on START; answers what was said, what the window
         then shows, and the braille display's line of the spin, if it showed
         one."""
-        mark, cells = self.reader.mark(), self.display.mark()
+        mark, cells = self.reader.said.mark(), self.display.shown.mark()
         self.session.key(key)
         said = self.spins_said(mark, 1)
         reels, shown = self.reels(), self.picture_shown()
-        brailled = self.display.wait_for(lambda line: self.spoken_spin(line) == (reels, "7" in reels),
+        brailled = self.display.shown.wait_for(lambda line: self.spoken_spin(line) == (reels, "7" in reels),
                                          SAY_S, cells)
-        print(f"{key}: Orca says {self.reader.since(mark)}; the reels read {reels}"
-              + (", the coins show" if shown else "") + f"; the display shows {self.display.since(cells)}",
+        print(f"{key}: Orca says {self.reader.said.since(mark)}; the reels read {reels}"
+              + (", the coins show" if shown else "") + f"; the display shows {self.display.shown.since(cells)}",
               flush=True)
         return said, reels, shown, brailled
 
     def review(self, key, wanted):
         """Presses a review key; answers the line Orca says for it, if it is wanted."""
-        mark = self.reader.mark()
+        mark = self.reader.said.mark()
         self.session.key(key)
-        line = self.reader.wait_for(lambda _: True, SAY_S, mark)
+        line = self.reader.said.wait_for(lambda _: True, SAY_S, mark)
         print(f"{key}: Orca says {line!r}", flush=True)
         time.sleep(DOUBLE_PRESS_S)
         return line if line is not None and wanted(line) else None
@@ -153,12 +153,12 @@ def play(player):
           and all(len(said) == 1 and said[0][1] == shown == ("7" in reels) for said, reels, shown, _ in outcomes))
     check(f"the braille display shows each of the {len(outcomes)} spins as Orca says it, the coins on each win",
           all(brailled is not None for *_, brailled in outcomes),
-          "; ".join(f"nothing of {reels} (Orca brailled {player.reader.brailled[-3:]})"
+          "; ".join(f"nothing of {reels} (Orca brailled {player.reader.brailled.since(0)[-3:]})"
                     for _, reels, _, brailled in outcomes if brailled is None))
-    mark = player.display.mark()
-    back = player.display.wait_for(lambda line: "START" in line, BRAILLE_FLASH_S + SAY_S, mark)
+    mark = player.display.shown.mark()
+    back = player.display.shown.wait_for(lambda line: "START" in line, BRAILLE_FLASH_S + SAY_S, mark)
     check("then the display goes back to the focused button, START", back is not None,
-          f"it shows {player.display.since(mark) or player.display.since(0)[-1:]}")
+          f"it shows {player.display.shown.since(mark) or player.display.shown.since(0)[-1:]}")
     return [line for *_, line in outcomes]
 
 
@@ -176,19 +176,19 @@ def history(player, lines):
     """Orca's history of notifications, through its list: the newest spins'
     words, newest first, said and brailled as the spins were."""
     newest = list(reversed(lines[-3:]))
-    mark = player.reader.mark()
+    mark = player.reader.said.mark()
     player.session.key(HISTORY_KEY)
     time.sleep(1)
     read = []
     for place in range(1, len(newest) + 1):
-        said, cells = player.reader.mark(), player.display.mark()
+        said, cells = player.reader.said.mark(), player.display.shown.mark()
         player.session.key(str(place))
-        line = player.reader.wait_for(lambda line: player.spoken_spin(line) is not None, SAY_S, said)
-        shown = player.display.wait_for(lambda line: player.spoken_spin(line) is not None, SAY_S, cells)
+        line = player.reader.said.wait_for(lambda line: player.spoken_spin(line) is not None, SAY_S, said)
+        shown = player.display.shown.wait_for(lambda line: player.spoken_spin(line) is not None, SAY_S, cells)
         read.append((line, shown))
     player.session.key("Escape")
     time.sleep(1)
-    print(f"the history's list: Orca says {player.reader.since(mark)}", flush=True)
+    print(f"the history's list: Orca says {player.reader.said.since(mark)}", flush=True)
     check(f"Orca's history of notifications holds the last {len(newest)} spins, newest first, "
           "said and brailled as they were",
           all(line is not None and player.spoken_spin(line) == player.spoken_spin(spin)
@@ -200,13 +200,13 @@ def history(player, lines):
 def queued_clicks(player, layout, clicks=5):
     """Clicks START several times at once through the X server, so that they
     wait in the program's queue, and checks that each is said."""
-    mark = player.reader.mark()
+    mark = player.reader.said.mark()
     x, y = player.game.to_root(layout.start)
     player.session.ask(f"burst {x} {y} {clicks}")
     player.spins_said(mark, clicks)
     # Any spin said beyond them would show now.
     time.sleep(1)
-    said = [spin for spin in map(player.spoken_spin, player.reader.since(mark)) if spin]
+    said = [spin for spin in map(player.spoken_spin, player.reader.said.since(mark)) if spin]
     check(f"{clicks} queued clicks are each said once, the last as the reels now show",
           len(said) == clicks and said[-1][0] == player.reels(), f"said {said}, reels {player.reels()}")
     check("each queued spin says the coins exactly when it has a 7",
@@ -230,20 +230,20 @@ def review(player, layout):
         if line:
             break
     check("the review keys read the digits of the reels in view on their line", line is not None,
-          f"wanted {digits!r}; said {player.reader.since(0)[-6:]}")
+          f"wanted {digits!r}; said {player.reader.said.since(0)[-6:]}")
     found = None
     for _ in range(6):
         found = player.review("KP_Page_Up", lambda said: player.words.picture_name in said)
         if found:
             break
     check("the review keys read the coin picture while it shows", found is not None,
-          f"said {player.reader.since(0)[-8:]}")
+          f"said {player.reader.said.since(0)[-8:]}")
 
 
 def pause_the_reader(player):
     """Orca stops answering for a while as the player presses keys: the
     toolkit gives up waiting for it and delivers the keys itself."""
-    mark = player.reader.mark()
+    mark = player.reader.said.mark()
     player.reader.pause()
     try:
         for key in ("Return", "Tab", "Tab"):
@@ -273,13 +273,13 @@ def run(args, name, scratch):
             # the environment as it is first imported.
             os.environ.update({key: session.env[key]
                                for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
-            mark = reader.mark()
+            mark = reader.said.mark()
             game = Game(session, args.program, layout)
             start_said = START_SAID_IN_ANY_LANGUAGE if args.language else START_SAID
             check("Orca says the focused button, START, as the window opens",
-                  reader.wait_for(start_said.match, SAY_S, mark) is not None,
-                  str(reader.since(mark)))
-            print(f"as the window opens, Orca says {reader.since(mark)}", flush=True)
+                  reader.said.wait_for(start_said.match, SAY_S, mark) is not None,
+                  str(reader.said.since(mark)))
+            print(f"as the window opens, Orca says {reader.said.since(mark)}", flush=True)
             window = wait_until(lambda: game_window(name), 30)
             if not check(f"{name}'s window is on the accessibility bus", window is not None):
                 return

@@ -6,7 +6,7 @@ screen reader on: BRLTTY's BrlAPI server, which Orca writes its braille to,
 run headless (no screen, no speech) with BRLTTY's virtual driver, whose
 display is this test. For each line the display shows, BRLTTY sends the
 display its text ('Visual "..."') and its dots ('Braille "..."'); what the
-display shows is read from the text.
+display shows is read from the text, into shown (rig.lines_seen).
 
 BRLTTY takes its server's socket in /var/lib/BrlAPI by the server's number,
 so each display takes a number no other server there holds."""
@@ -16,8 +16,8 @@ import re
 import shutil
 import socket
 import threading
-import time
 
+from .lines_seen import LinesSeen
 from .processes import spawn, stop
 from .waiting import wait_until
 
@@ -48,8 +48,7 @@ class BrailleDisplay:
         """Starts BRLTTY in the folder scratch, its settings, log and
         sockets apart from the machine's, with the display's text table;
         answers once the display shows BRLTTY's own first line."""
-        self.shown = []
-        self._lock = threading.Condition()
+        self.shown = LinesSeen()
         self.folder = os.path.join(scratch, "brltty")
         os.makedirs(self.folder, exist_ok=True)
         self.host = f":{_free_server_number()}"
@@ -74,7 +73,7 @@ class BrailleDisplay:
             # The display says its size; BRLTTY then shows its first line.
             self._socket.sendall(f"cells {CELLS}\n".encode())
             threading.Thread(target=self._read, daemon=True).start()
-            if self.wait_for(lambda line: True, START_S) is None:
+            if self.shown.wait_for(lambda line: True, START_S) is None:
                 raise RuntimeError(f"brltty showed nothing on the display; see its log in {self.folder}")
         except BaseException:
             self.close()
@@ -111,34 +110,7 @@ class BrailleDisplay:
                 visual = _VISUAL.match(raw.decode("utf-8", "replace").rstrip("\r"))
                 if visual:
                     text = re.sub(r"\\(.)", r"\1", visual.group(1)).rstrip()
-                    with self._lock:
-                        self.shown.append(text)
-                        self._lock.notify_all()
-
-    def mark(self):
-        """Where the lines shown from now on begin, for wait_for and since."""
-        with self._lock:
-            return len(self.shown)
-
-    def since(self, mark):
-        with self._lock:
-            return self.shown[mark:]
-
-    def wait_for(self, wanted, seconds, mark=0):
-        """Waits until the display shows a line, after mark, for which
-        wanted(line) is true; answers the line, or None."""
-        deadline = time.monotonic() + seconds
-        seen = mark
-        with self._lock:
-            while True:
-                for line in self.shown[seen:]:
-                    if wanted(line):
-                        return line
-                seen = len(self.shown)
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return None
-                self._lock.wait(left)
+                    self.shown.add(text)
 
     def close(self):
         # BRLTTY heeds a stop only while its display is connected: without

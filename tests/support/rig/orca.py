@@ -7,8 +7,9 @@ its braille going to the BrlAPI server that the session's environment names
 (rig.braille), if any.
 
 What Orca says is read off its debug log, where it writes each utterance as
-"SPEECH OUTPUT: '...'" before it hands it to the speech server, and each
-line it brailles as "BRAILLE LINE:  '...'", display or none. The log goes
+"SPEECH OUTPUT: '...'" before it hands it to the speech server, into said,
+and each line it brailles as "BRAILLE LINE:  '...'", display or none, into
+brailled (rig.lines_seen). The log goes
 to a terminal of the test's own: Orca writes a file in blocks, but a
 terminal line by line, so each utterance can be awaited as it is said.
 
@@ -22,8 +23,8 @@ import re
 import signal
 import termios
 import threading
-import time
 
+from .lines_seen import LinesSeen
 from .processes import spawn, stop
 from .waiting import wait_until
 
@@ -58,10 +59,9 @@ class ScreenReader:
         folders); answers once Orca has said that it is on. keys binds
         Orca's commands that have no key of their own, by their handlers'
         names, to keys pressed alone: {"F9": "someHandler"}."""
-        self.said = []
-        self.brailled = []
+        self.said = LinesSeen()
+        self.brailled = LinesSeen()
         self.keys = keys or {}
-        self._lock = threading.Condition()
         self.speech = self.orca = None
         try:
             self._start(scratch, env)
@@ -103,7 +103,7 @@ class ScreenReader:
         self.orca = spawn(["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(writer)],
                           os.path.join(scratch, "orca.log"), env=env)
         said_on = orca_words(env).gettext("Screen reader on.")
-        if self.wait_for(lambda line: line == said_on, 60) is None:
+        if self.said.wait_for(lambda line: line == said_on, 60) is None:
             raise RuntimeError("Orca did not say that it is on; see orca.log and orca-debug.log")
 
     def _read(self, fd):
@@ -122,39 +122,11 @@ class ScreenReader:
                 self._log.write(line + "\n")
                 spoken = _SPOKEN.search(line)
                 if spoken:
-                    with self._lock:
-                        self.said.append(spoken.group(1).strip())
-                        self._lock.notify_all()
+                    self.said.add(spoken.group(1).strip())
                 brailled = _BRAILLED.search(line)
                 if brailled:
-                    with self._lock:
-                        self.brailled.append(brailled.group(1).strip())
+                    self.brailled.add(brailled.group(1).strip())
         os.close(fd)
-
-    def mark(self):
-        """Where what is said from now on begins, for wait_for and since."""
-        with self._lock:
-            return len(self.said)
-
-    def since(self, mark):
-        with self._lock:
-            return self.said[mark:]
-
-    def wait_for(self, wanted, seconds, mark=0):
-        """Waits until Orca says a line, after mark, for which wanted(line)
-        is true; answers the line, or None."""
-        deadline = time.monotonic() + seconds
-        seen = mark
-        with self._lock:
-            while True:
-                for line in self.said[seen:]:
-                    if wanted(line):
-                        return line
-                seen = len(self.said)
-                left = deadline - time.monotonic()
-                if left <= 0:
-                    return None
-                self._lock.wait(left)
 
     def pause(self):
         """Orca stops answering, as a busy screen reader does."""
