@@ -11,7 +11,7 @@
 using namespace karvell;
 using karvell::testing::anonymousMemoryKiB;
 using karvell::testing::RunningForm;
-using karvell::testing::userModeEmulator;
+using karvell::testing::skippedUnderEmulator;
 
 namespace {
 
@@ -44,10 +44,9 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer holds freed memory back on purpose, so growth says nothing here");
 #endif
-        if (const QString emulator = userModeEmulator(); !emulator.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("run by the user-mode emulator %1, whose own memory the kernel "
-                                            "tells in /proc/self/smaps_rollup")
-                                 .arg(emulator)));
+        const QString skipped = skippedUnderEmulator("whose own memory the kernel tells in smaps_rollup");
+        if (!skipped.isEmpty())
+            QSKIP(qPrintable(skipped));
         constexpr int warmUp = 1000;
         constexpr int spins = 10'000;
         RunningForm running(karvellLayout());

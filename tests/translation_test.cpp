@@ -169,10 +169,9 @@ private slots:
     }
     void theUsersLanguagesAreFollowed()
     {
-        if (const QString emulator = userModeEmulator(); !emulator.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("run by the user-mode emulator %1, which cannot start a child of "
-                                            "the toolkit's way (QProcess's clone flags)")
-                                 .arg(emulator)));
+        const QString skipped = skippedUnderEmulator("which cannot start a child the toolkit's way (clone flags)");
+        if (!skipped.isEmpty())
+            QSKIP(qPrintable(skipped));
         QFETCH(QStringList, environment);
         QFETCH(QString, catalogueFile);
         const QString wanted = catalogueFile.isEmpty() ? QStringLiteral("Left reel") : leftReelIn(catalogueFile);

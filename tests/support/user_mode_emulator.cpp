@@ -16,4 +16,12 @@ QString userModeEmulator()
     return !run.isEmpty() && run != shown ? run : QString();
 }
 
+QString skippedUnderEmulator(const char* because)
+{
+    const QString emulator = userModeEmulator();
+    if (emulator.isEmpty())
+        return {};
+    return QStringLiteral("run by the user-mode emulator %1, %2").arg(emulator, QString::fromUtf8(because));
+}
+
 } // namespace karvell::testing

@@ -13,4 +13,8 @@ namespace karvell::testing {
 // folder of /proc still shows what the kernel runs: the emulator itself.
 QString userModeEmulator();
 
+// Why a case is skipped under that emulator: "run by the user-mode emulator
+// PATH, " and what it cannot do; empty where the test runs natively.
+QString skippedUnderEmulator(const char* because);
+
 } // namespace karvell::testing
