@@ -19,6 +19,8 @@
 namespace karvell {
 namespace {
 
+// Works around an activation token asked for and never used (the toolkit's
+// Wayland platform under Mutter); without it *_mutter_native_test fails.
 // Ends the program at once with status 0: the window goes, and no click still
 // queued behind the one that ended it reaches a handler. The focus stays where
 // it is: on Wayland the toolkit answers a move of the focus by asking the

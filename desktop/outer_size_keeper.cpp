@@ -43,6 +43,8 @@ public:
             QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
+    // Works around frame extents told late (Weston's X window manager under load);
+    // without it *_frame_extents_test fails.
     // An X window manager sets the frame's extents in a property of the
     // window, and may do so after the window's last move or resize (Weston's
     // does under load); the toolkit reads them anew then, but tells the
@@ -86,6 +88,8 @@ protected:
     }
 
 private:
+    // Works around the toolkit's own Wayland frame made after Show (Qt 6.11);
+    // without it *_wayland_only_test fails.
     // The toolkit's Wayland platform draws the frame itself, and in Qt 6.11
     // makes it only after the widget's Show, which then finds no frame;
     // nothing tells the widget, but the window's first Expose comes after.
@@ -102,6 +106,8 @@ private:
         }
     }
 
+    // Works around a fit made before the toolkit knows the place (Metacity, IceWM,
+    // KWin with Qt 6.11); without it e2e_*_metacity, _icewm and _kwin fail.
     // Most managers tell the extents as they take the window in, before the
     // toolkit has heard where they put it: a resize then would send the old
     // place along with the new size and move the window by its frame. The
@@ -116,6 +122,8 @@ private:
         }
     }
 
+    // Works around a place worked out from a stale frame (Qt 6.11 with KWin
+    // 6.7); without it e2e_*_kwin fails.
     // The widget's place is its frame's. Qt 6.11 hands an X window manager
     // the client's place instead (static gravity), worked out from what the
     // toolkit knows of the frame; but a fit to a frame just reported goes out

@@ -5,6 +5,9 @@
 
 namespace karvell {
 
+// Works around warnings of the toolkit's that say nothing to the player (Orca
+// 48 on, Qt 6.8 and 6.11, sway 1.12); without it *_orca_test and the shells'
+// tests fail.
 // Keeps off standard error what the toolkit says of its own dealings with the
 // session, where the player loses nothing:
 // - its bridge to screen readers hands each key to the reader before the

@@ -11,6 +11,8 @@
 namespace karvell {
 namespace {
 
+// Works around Wayland releases without the protocol's description (Debian
+// 12); without it the build fails there.
 // The protocol's one interface, as its XML describes it; the Wayland
 // releases that ship the XML are newer than some this program builds on.
 constexpr std::uint32_t bellDestroy = 0;

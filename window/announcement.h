@@ -23,6 +23,8 @@ public:
     using QObject::QObject;
 };
 
+// Works around a toolkit without announcements (Qt before 6.8, with Orca 43);
+// without it *_orca_test fails on Debian 12.
 // One line said to screen readers: a notification of the window, without size
 // or pixels, that they speak as it shows. Its words are those of the one
 // label it holds; the notification itself has no name, so that they are

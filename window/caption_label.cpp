@@ -11,6 +11,8 @@
 namespace karvell {
 namespace {
 
+// Works around the style's box line falling inside the box (Qt 6.8 at 150 %);
+// without it scale_factor_1.5_test fails.
 // A plain box's line, on the edges of the box in whole device pixels and as
 // deep on every side, at any ratio of device pixels to the window's. The
 // style's own line falls a device pixel inside the box at a fractional ratio

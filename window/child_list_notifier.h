@@ -14,6 +14,8 @@ namespace karvell {
 
 class Showing;
 
+// Works around the accessibility bridge telling no show or hide (every Qt 6);
+// without it *_screen_reader_test and accessibility_test fail.
 // Tells screen readers that a control joined or left its window's children as
 // it was shown or hidden. On its own the toolkit reports only a change of the
 // control's state, which would leave a screen reader's copy of the list stale.
