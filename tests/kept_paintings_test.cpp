@@ -17,7 +17,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTest>
-#include <QVariantAnimation>
 
 #include <functional>
 #include <memory>
@@ -106,10 +105,9 @@ struct OtherWindow {
     }
 };
 
-// Fusion, counting the buttons it draws and, when the test says, drawing a
-// corner of a hovered one in the colour of an animation's frame, as a style
-// that fades a hover in draws a frame at a time with no change of the
-// button's state.
+// Fusion, drawing a corner of a hovered button in the colour of an
+// animation's frame when the test says, as a style that fades a hover in
+// draws a frame at a time with no change of the button's state.
 class AnimatingStyle final : public QProxyStyle {
 public:
     AnimatingStyle()
@@ -121,24 +119,11 @@ public:
         ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
         QProxyStyle::drawControl(element, option, painter, widget);
-        if (element != CE_PushButton)
-            return;
-        ++buttonsDrawn;
-        if (frame > 0 && option->state.testFlag(State_MouseOver))
+        if (element == CE_PushButton && frame > 0 && option->state.testFlag(State_MouseOver))
             painter->fillRect(
                 QRect(option->rect.topLeft() + QPoint(4, 4), QSize(6, 6)), QColor::fromHsv(frame * 40, 255, 255));
     }
 
-    // Runs an animation of the style's own, as the styles that animate with
-    // the toolkit's animations do while a hover fades in.
-    void startAnimation()
-    {
-        auto* animation = new QVariantAnimation(this);
-        animation->setDuration(60000);
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
-    }
-
-    mutable int buttonsDrawn = 0;
     int frame = 0;
 };
 
@@ -220,37 +205,9 @@ private slots:
         }
     }
 
-    // A style that animates nothing draws a button for each of its looks
-    // twice at most: spins with the pointer resting on START, which repaint it
-    // in the look it had, copy its kept painting.
-    void spinsDrawNoButtonAnewUnderAStyleThatAnimatesNothing_data() { addBuildRows(); }
-    void spinsDrawNoButtonAnewUnderAStyleThatAnimatesNothing()
-    {
-        QFETCH(const Layout*, layout);
-        auto* style = new AnimatingStyle;
-        QApplication::setStyle(style);
-        RunningForm running(*layout, {7, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5, 7, 1, 2, 3, 4, 5});
-        QVERIFY(running.waitUntilActive());
-        QWidget& start = running.form.control(names::startButton);
-        // Each look painted, then proven as it comes back.
-        QTest::mouseMove(&start);
-        QTest::qWait(20);
-        for (int spin = 0; spin < 2; ++spin) {
-            running.clickStart();
-            QTest::qWait(20);
-        }
-
-        style->buttonsDrawn = 0;
-        for (int spin = 0; spin < 4; ++spin) {
-            running.clickStart();
-            QTest::qWait(20);
-        }
-        QCOMPARE(running.reels(), QStringLiteral("345"));
-        QCOMPARE(style->buttonsDrawn, 0);
-    }
-
-    // Frames of an animation that nothing asked for, after a hover and after
-    // a click, reach the screen as the style draws them.
+    // Under a style not the toolkit's own, frames of an animation that
+    // nothing asked for, after a hover and after a click, reach the screen
+    // as the style draws them.
     void eachFrameOfAStyleAnimationIsShown_data() { addBuildRows(); }
     void eachFrameOfAStyleAnimationIsShown()
     {
@@ -276,47 +233,6 @@ private slots:
                 QVERIFY2(onScreen(running.form).copy(box) == fresh, cause);
             }
         }
-    }
-
-    // A look painted while the style animated, and left before the animation
-    // ended, is not what the button shows when the look comes back: neither
-    // when the painting waited to be proven until then, nor when the style
-    // ran one of the toolkit's animations and a repaint proved the painting
-    // at once, before the next frame.
-    void aLookPaintedInTheMiddleOfAnAnimationIsNotShownLater_data()
-    {
-        addBuildColumn();
-        QTest::addColumn<bool>("animationRuns");
-        for (const Build& build : builds()) {
-            QTest::addRow("%s left", build.name) << build.layout << false;
-            QTest::addRow("%s proven at once, an animation running", build.name) << build.layout << true;
-        }
-    }
-    void aLookPaintedInTheMiddleOfAnAnimationIsNotShownLater()
-    {
-        QFETCH(const Layout*, layout);
-        QFETCH(bool, animationRuns);
-        auto* style = new AnimatingStyle;
-        QApplication::setStyle(style);
-        RunningForm running(*layout);
-        QVERIFY(running.waitUntilActive());
-        QWidget& start = running.form.control(names::startButton);
-        QWidget& fine = running.form.control(names::fineButton);
-        const QRect box = start.geometry();
-
-        if (animationRuns)
-            style->startAnimation();
-        style->frame = 1;
-        QTest::mouseMove(&start);
-        QTest::qWait(20);
-        if (animationRuns)
-            shown(running.form, true);
-        style->frame = 2;
-        QTest::mouseMove(&fine);
-        QTest::qWait(20);
-        QTest::mouseMove(&start);
-        QTest::qWait(20);
-        QVERIFY(onScreen(running.form).copy(box) == shown(running.form, false).copy(box));
     }
 };
 

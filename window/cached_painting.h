@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QAbstractAnimation>
 #include <QByteArray>
 #include <QColor>
 #include <QEvent>
@@ -21,7 +20,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <utility>
 
 namespace karvell {
@@ -72,35 +70,20 @@ inline bool& paintingsAreKept()
 // size or the placement on the device changes.
 template <typename Key> class CachedPaintings {
 public:
-    // A style may animate what it draws, a hover fading in over several
-    // frames, with no change that the key holds. A control the style draws is
-    // painted anew every time, until its style, palette, font or size
-    // changes, once the style is seen animating: an animation of the style's
-    // runs as it paints, or a painting taken earlier differs from a fresh
-    // one. A painting is proven so before it is trusted, the first time its
-    // look comes back, as it may have been taken in the middle of an
-    // animation; and so is a repaint of an unchanged look that nothing
-    // reaching the control asked for, as a frame of an animation is. Under a
-    // style that animates nothing a look is painted twice at most, and once
-    // under the toolkit's own styles.
-    void followStyleAnimations() { followsStyle_ = true; }
-
-    // Something that may change the control's state reached it (input,
-    // focus, the window's activation): its next repaint answers that, and is
-    // no frame of the style's. A click with the pointer resting on a button
-    // repaints it in the look it had before.
-    void noteStateEvent() { stateEvent_ = true; }
+    // A control that the style draws keeps its paintings only under the
+    // toolkit's own styles, Fusion and Windows, which draw each of its looks
+    // the same every time. Any other style may animate what it draws (a
+    // hover fading in over several frames) with no change that the key
+    // holds: under it the control is painted afresh every time, as a stock
+    // widget is.
+    void keepOnlyUnderTheToolkitsStyles() { styleDrawn_ = true; }
 
     template <typename Paint> void paint(QWidget& widget, const Key& key, Paint paint)
     {
-        const bool answersStateEvent = std::exchange(stateEvent_, false);
         QPainter onWidget(&widget);
-        if (followsStyle_ && !animated_ && styleAnimates(widget)) {
-            animated_ = true;
-            forgetPaintings();
-        }
-        if (animated_ || !paintingsAreKept()) {
-            paintFresh(widget, onWidget, paint);
+        if (!paintingsAreKept() || (styleDrawn_ && !isTheToolkitsStyle(widget))) {
+            onWidget.fillRect(widget.rect(), ground(widget));
+            paint(onWidget);
             return;
         }
         const DevicePlacement placement = devicePlacement(onWidget.deviceTransform(), widget.size());
@@ -112,23 +95,10 @@ public:
         }
         // The palette's colours depend on whether the window is active.
         const Look look(widget.palette().currentColorGroup(), key);
-        auto& paintings = kept_->paintings;
-        auto found = paintings.find(look);
-        if (found == paintings.end()) {
-            found = paintings.insert(look, {painted(widget, placement, paint), !followsStyle_});
-        } else if (followsStyle_ && !animatesOnlyInSight(widget)
-            && (!found->proven || (look == last_ && !answersStateEvent))) {
-            QImage fresh = painted(widget, placement, paint);
-            if (fresh != found->image) {
-                animated_ = true;
-                forgetPaintings();
-                onWidget.drawImage(-placement.offset / placement.ratio, fresh);
-                return;
-            }
-            found->proven = true;
-        }
-        last_ = look;
-        onWidget.drawImage(-placement.offset / placement.ratio, found->image);
+        auto found = kept_->paintings.constFind(look);
+        if (found == kept_->paintings.cend())
+            found = kept_->paintings.insert(look, painted(widget, placement, paint));
+        onWidget.drawImage(-placement.offset / placement.ratio, *found);
     }
 
     // Controls that paint alike, each look as the other does, keep one set
@@ -136,32 +106,12 @@ public:
     // for one of them, or one lands on the device's pixels differently.
     void shareWith(CachedPaintings& other) { kept_ = other.kept_; }
 
-    void clear()
-    {
-        forgetPaintings();
-        animated_ = false;
-        last_.reset();
-    }
+    void clear() { forgetPaintings(); }
 
 private:
     using Look = std::pair<QPalette::ColorGroup, Key>;
 
-    // The styles that animate with the toolkit's animations own them, or
-    // the widget does; one that runs now, for this control or another, is
-    // seen as the style paints.
-    static bool styleAnimates(const QWidget& widget)
-    {
-        const auto runsOne = [](const QObject* owner) {
-            return std::ranges::any_of(owner->findChildren<QAbstractAnimation*>(),
-                [](const QAbstractAnimation* animation) { return animation->state() == QAbstractAnimation::Running; });
-        };
-        return runsOne(widget.style()) || runsOne(&widget);
-    }
-
-    // The toolkit's own styles animate only with the toolkit's animations,
-    // which styleAnimates sees as they run: under them a kept painting needs
-    // no fresh one to prove it.
-    static bool animatesOnlyInSight(const QWidget& widget)
+    static bool isTheToolkitsStyle(const QWidget& widget)
     {
         const char* const style = widget.style()->metaObject()->className();
         return qstrcmp(style, "QFusionStyle") == 0 || qstrcmp(style, "QWindowsStyle") == 0;
@@ -172,12 +122,6 @@ private:
     {
         const QWidget& window = *widget.window();
         return window.palette().color(window.backgroundRole());
-    }
-
-    template <typename Paint> static void paintFresh(const QWidget& widget, QPainter& onWidget, Paint paint)
-    {
-        onWidget.fillRect(widget.rect(), ground(widget));
-        paint(onWidget);
     }
 
     template <typename Paint>
@@ -216,14 +160,8 @@ private:
         return kept;
     }
 
-    struct Painting {
-        QImage image;
-        // Painted again later, by a style that may animate, and found the same.
-        bool proven = false;
-    };
-
     struct KeptPaintings {
-        QHash<Look, Painting> paintings;
+        QHash<Look, QImage> paintings;
         DevicePlacement placement;
         QSize size;
     };
@@ -239,36 +177,8 @@ private:
     }
 
     std::shared_ptr<KeptPaintings> kept_ = std::make_shared<KeptPaintings>();
-    std::optional<Look> last_;
-    bool followsStyle_ = false;
-    bool stateEvent_ = false;
-    bool animated_ = false;
+    bool styleDrawn_ = false;
 };
-
-// Whether the event may change a control's state, and with it the look that
-// the style draws.
-inline bool mayChangeState(const QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-    case QEvent::Enter:
-    case QEvent::Leave:
-    case QEvent::HoverEnter:
-    case QEvent::HoverLeave:
-    case QEvent::EnabledChange:
-    case QEvent::WindowActivate:
-    case QEvent::WindowDeactivate:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Whether the event changes how a control looks in every one of its states.
 inline bool changesEveryPainting(const QEvent* event)
@@ -296,8 +206,6 @@ protected:
     {
         if (changesEveryPainting(event))
             paintings_.clear();
-        else if (mayChangeState(event))
-            paintings_.noteStateEvent();
         return Widget::event(event);
     }
 

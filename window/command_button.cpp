@@ -13,7 +13,7 @@ namespace karvell {
 CommandButton::CommandButton(const QString& caption, QWidget* parent)
     : CachingControl(caption, parent)
 {
-    paintings_.followStyleAnimations();
+    paintings_.keepOnlyUnderTheToolkitsStyles();
 }
 
 bool CommandButton::event(QEvent* event)
