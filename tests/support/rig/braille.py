@@ -17,7 +17,7 @@ import shutil
 import socket
 import threading
 
-from .lines_seen import LinesSeen
+from .lines_seen import LinesSeen, read_lines
 from .processes import spawn, stop
 from .waiting import wait_until
 
@@ -96,21 +96,12 @@ class BrailleDisplay:
         return connection
 
     def _read(self):
-        pending = b""
-        while True:
-            try:
-                chunk = self._socket.recv(65536)
-            except OSError:
-                break
-            if not chunk:
-                break
-            pending += chunk
-            *lines, pending = pending.split(b"\n")
-            for raw in lines:
-                visual = _VISUAL.match(raw.decode("utf-8", "replace").rstrip("\r"))
-                if visual:
-                    text = re.sub(r"\\(.)", r"\1", visual.group(1)).rstrip()
-                    self.shown.add(text)
+        read_lines(lambda: self._socket.recv(65536), self._take)
+
+    def _take(self, line):
+        visual = _VISUAL.match(line.rstrip("\r"))
+        if visual:
+            self.shown.add(re.sub(r"\\(.)", r"\1", visual.group(1)).rstrip())
 
     def close(self):
         # BRLTTY heeds a stop only while its display is connected: without

@@ -10,6 +10,23 @@ import threading
 import time
 
 
+def read_lines(read, take):
+    """Reads with read() until the stream ends or fails, and hands take each
+    whole line, as text, as it comes."""
+    pending = b""
+    while True:
+        try:
+            chunk = read()
+        except OSError:
+            return
+        if not chunk:
+            return
+        pending += chunk
+        *lines, pending = pending.split(b"\n")
+        for raw in lines:
+            take(raw.decode("utf-8", "replace"))
+
+
 class LinesSeen:
     def __init__(self):
         self._lines = []

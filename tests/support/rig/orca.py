@@ -24,7 +24,7 @@ import signal
 import termios
 import threading
 
-from .lines_seen import LinesSeen
+from .lines_seen import LinesSeen, read_lines
 from .processes import spawn, stop
 from .waiting import wait_until
 
@@ -107,26 +107,17 @@ class ScreenReader:
             raise RuntimeError("Orca did not say that it is on; see orca.log and orca-debug.log")
 
     def _read(self, fd):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(fd, 65536)
-            except OSError:
-                break
-            if not chunk:
-                break
-            pending += chunk
-            *lines, pending = pending.split(b"\n")
-            for raw in lines:
-                line = raw.decode("utf-8", "replace")
-                self._log.write(line + "\n")
-                spoken = _SPOKEN.search(line)
-                if spoken:
-                    self.said.add(spoken.group(1).strip())
-                brailled = _BRAILLED.search(line)
-                if brailled:
-                    self.brailled.add(brailled.group(1).strip())
+        read_lines(lambda: os.read(fd, 65536), self._take)
         os.close(fd)
+
+    def _take(self, line):
+        self._log.write(line + "\n")
+        spoken = _SPOKEN.search(line)
+        if spoken:
+            self.said.add(spoken.group(1).strip())
+        brailled = _BRAILLED.search(line)
+        if brailled:
+            self.brailled.add(brailled.group(1).strip())
 
     def pause(self):
         """Orca stops answering, as a busy screen reader does."""
