@@ -13,7 +13,6 @@ so each display takes a number no other server there holds."""
 
 import os
 import re
-import shutil
 import socket
 import threading
 
@@ -25,15 +24,6 @@ CELLS = 40
 START_S = 10
 _VISUAL = re.compile(r'^Visual "(.*)"$')
 SOCKETS = "/var/lib/BrlAPI"
-
-
-def missing():
-    """Why this machine cannot run the display, or None."""
-    if shutil.which("brltty", path="/usr/bin:/bin:/usr/sbin:/sbin") is None:
-        return "no brltty"
-    if not os.path.isdir(SOCKETS):
-        return f"no {SOCKETS} for BrlAPI's sockets"
-    return None
 
 
 def _free_server_number():
