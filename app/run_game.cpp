@@ -105,10 +105,14 @@ int runGame(int argc, char* argv[], const Layout& layout, std::string_view deskt
     passOverAHungSessionBus(program);
     // Before the start's guard, which puts back the handler it found.
     quietenToolkitChatter();
-    StartGuard startGuard(program,
-        {.session = sessionEnvironment(),
-            .displayOption = optionValue(arguments, "display"),
-            .platformOption = optionValue(arguments, "platform")});
+    const StartRequest request{.session = sessionEnvironment(),
+        .displayOption = optionValue(arguments, "display"),
+        .platformOption = optionValue(arguments, "platform")};
+    StartGuard startGuard(program, request);
+    // libwayland would say this on standard error itself, in its own words.
+    if (const auto line
+        = unreachableWaylandLine(request, environmentValue("XDG_RUNTIME_DIR"), environmentValue("WAYLAND_SOCKET")))
+        StartGuard::fail(*line);
     if (!narrowFontsToTheWindows())
         StartGuard::fail(noFontLine());
     // A Wayland window's app id, before any window exists.

@@ -97,6 +97,19 @@ std::optional<std::string> explainFailedStart(const StartRequest& request, std::
     return std::nullopt;
 }
 
+std::optional<std::string> unreachableWaylandLine(
+    const StartRequest& request, std::string_view runtimeFolder, std::string_view handedSocket)
+{
+    // A list such as "wayland;xcb" falls back to the next platform.
+    const std::string_view platform
+        = !request.platformOption.empty() ? request.platformOption : request.session.chosenPlatform;
+    // libwayland takes an absolute WAYLAND_DISPLAY as the socket's own path.
+    if (platform != "wayland" || !handedSocket.empty() || request.session.waylandDisplay.starts_with('/')
+        || !runtimeFolder.empty())
+        return std::nullopt;
+    return waylandDisplayLine(request);
+}
+
 std::string noFontLine()
 {
     return translated(

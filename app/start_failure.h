@@ -27,6 +27,13 @@ struct StartRequest {
 std::optional<std::string> explainFailedStart(
     const StartRequest& request, std::span<const std::string> toolkitMessages);
 
+// The one line for a Wayland start that can reach no compositor whatever
+// runs: the toolkit is to use Wayland, no socket was handed over
+// (WAYLAND_SOCKET), and WAYLAND_DISPLAY names one in the runtime folder while
+// XDG_RUNTIME_DIR names none. None where the start may yet succeed.
+std::optional<std::string> unreachableWaylandLine(
+    const StartRequest& request, std::string_view runtimeFolder, std::string_view handedSocket);
+
 // The one line for a system on which fontconfig finds no font at all.
 std::string noFontLine();
 

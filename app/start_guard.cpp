@@ -9,8 +9,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <sys/mman.h>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -23,8 +21,6 @@ struct Guarded {
     std::string display, waylandDisplay, chosenPlatform, displayOption, platformOption;
     std::vector<std::string> messages;
     QtMessageHandler previousHandler = nullptr;
-    int heldStderr = -1; // where standard error goes meanwhile
-    int realStderr = -1;
     bool active = false;
 
     StartRequest request() const
@@ -40,33 +36,9 @@ struct Guarded {
 std::mutex guardedMutex;
 Guarded guarded;
 
-// Puts standard error back where it went before, and answers what was
-// written to it meanwhile. Called with the mutex held.
-std::string restoreStderr()
-{
-    std::string held;
-    if (guarded.heldStderr < 0)
-        return held;
-    std::fflush(stderr);
-    char buffer[4096];
-    for (off_t offset = 0;;) {
-        const ssize_t count = pread(guarded.heldStderr, buffer, sizeof buffer, offset);
-        if (count <= 0)
-            break;
-        held.append(buffer, static_cast<std::size_t>(count));
-        offset += count;
-    }
-    dup2(guarded.realStderr, STDERR_FILENO);
-    close(guarded.realStderr);
-    close(guarded.heldStderr);
-    guarded.heldStderr = guarded.realStderr = -1;
-    return held;
-}
-
 // Says all that was held back, for a failure that no one line names.
-void tellInTheToolkitsWords(const std::string& heldStderr, const QString* fatalText)
+void tellInTheToolkitsWords(const QString* fatalText)
 {
-    std::fputs(heldStderr.c_str(), stderr);
     for (const std::string& message : guarded.messages)
         std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), message.c_str());
     if (fatalText != nullptr)
@@ -77,13 +49,12 @@ void tellInTheToolkitsWords(const std::string& heldStderr, const QString* fatalT
 {
     const std::scoped_lock lock(guardedMutex);
     guarded.active = false;
-    const std::string heldStderr = restoreStderr();
     guarded.messages.push_back(fatalText.toStdString());
     if (const auto line = explainFailedStart(guarded.request(), guarded.messages)) {
         std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), line->c_str());
     } else {
         guarded.messages.pop_back();
-        tellInTheToolkitsWords(heldStderr, &fatalText);
+        tellInTheToolkitsWords(&fatalText);
     }
     std::fflush(stderr);
     std::_Exit(1);
@@ -105,7 +76,7 @@ void sayHeldOnExit()
     if (!guarded.active)
         return;
     guarded.active = false;
-    tellInTheToolkitsWords(restoreStderr(), nullptr);
+    tellInTheToolkitsWords(nullptr);
 }
 
 } // namespace
@@ -122,19 +93,6 @@ StartGuard::StartGuard(std::string programName, const StartRequest& request)
     guarded.displayOption = request.displayOption;
     guarded.platformOption = request.platformOption;
     guarded.messages.clear();
-    // Libraries beneath the toolkit (libwayland, libICE) write to standard
-    // error themselves; a file in memory takes it all until the window shows.
-    const int held = memfd_create("karvell-start", MFD_CLOEXEC);
-    const int real = held >= 0 ? dup(STDERR_FILENO) : -1;
-    if (real >= 0 && dup2(held, STDERR_FILENO) >= 0) {
-        guarded.heldStderr = held;
-        guarded.realStderr = real;
-    } else {
-        if (held >= 0)
-            close(held);
-        if (real >= 0)
-            close(real);
-    }
     guarded.active = true;
     guarded.previousHandler = qInstallMessageHandler(holdOrGiveUp);
 }
@@ -148,7 +106,6 @@ void StartGuard::fail(const std::string& line)
 {
     const std::scoped_lock lock(guardedMutex);
     guarded.active = false;
-    restoreStderr();
     std::fprintf(stderr, "%s: %s\n", guarded.programName.c_str(), line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
@@ -162,7 +119,6 @@ void StartGuard::release()
     qInstallMessageHandler(guarded.previousHandler);
     const std::scoped_lock lock(guardedMutex);
     guarded.active = false;
-    restoreStderr();
     guarded.messages.clear();
 }
 

@@ -10,12 +10,11 @@
 namespace karvell {
 
 // Guards the program's start, from before the toolkit starts until the window
-// is shown. What is said on standard error meanwhile, by the toolkit or by the
-// libraries beneath it (warnings about the session that the game does not
-// need), is held back: a start that succeeds says nothing. One that fails says
-// why in one line and ends with status 1, instead of the toolkit's paragraph
-// of advice and a core dump; a failure that the line cannot name is told in
-// the toolkit's own words, with all that was held back.
+// is shown. What the toolkit says meanwhile (warnings about the session that
+// the game does not need) is held back: a start that succeeds says nothing.
+// One that fails says why in one line and ends with status 1, instead of the
+// toolkit's paragraph of advice and a core dump; a failure that the line
+// cannot name is told in the toolkit's own words, with all that was held back.
 class StartGuard {
 public:
     StartGuard(std::string programName, const StartRequest& request);

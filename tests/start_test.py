@@ -99,6 +99,8 @@ FAILING = [
      r"WAYLAND_DISPLAY=wayland-99"),
     ("Wayland only, no compositor, no runtime folder",
      {"DISPLAY": None, "WAYLAND_DISPLAY": "wayland-99", "XDG_RUNTIME_DIR": None}, [], r"WAYLAND_DISPLAY=wayland-99"),
+    ("Wayland chosen, no runtime folder, WAYLAND_DISPLAY unset",
+     {"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": None, "XDG_RUNTIME_DIR": None}, [], r"WAYLAND_DISPLAY is not set"),
     ("QT_QPA_PLATFORM names no platform", {"QT_QPA_PLATFORM": "no-such"}, [], r'"no-such" \(named by QT_QPA_PLATFORM\)'),
     ("-platform names no platform", {}, ["-platform", "no-such"], r'"no-such" \(named by -platform\)'),
     ("fontconfig finds no font", {"FONTCONFIG_FILE": "{no_fonts}"}, [], r"no font .* install fonts-liberation2"),
