@@ -6,6 +6,7 @@
 // test's own on it.
 
 #include "desktop/portal_sound_settings.h"
+#include "support/user_mode_emulator.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -123,6 +124,10 @@ class PortalSoundSettingsTest : public QObject {
 private slots:
     void initTestCase()
     {
+        // Every case talks through the test's own bus daemon, a child process.
+        const QString skipped = karvell::testing::childProcessSkippedUnderEmulator();
+        if (!skipped.isEmpty())
+            QSKIP(qPrintable(skipped));
         qDBusRegisterMetaType<Namespaces>();
         testBus().start();
     }

@@ -169,7 +169,7 @@ private slots:
     }
     void theUsersLanguagesAreFollowed()
     {
-        const QString skipped = skippedUnderEmulator("which cannot start a child the toolkit's way (clone flags)");
+        const QString skipped = childProcessSkippedUnderEmulator();
         if (!skipped.isEmpty())
             QSKIP(qPrintable(skipped));
         QFETCH(QStringList, environment);

@@ -24,4 +24,9 @@ QString skippedUnderEmulator(const char* because)
     return QStringLiteral("run by the user-mode emulator %1, %2").arg(emulator, QString::fromUtf8(because));
 }
 
+QString childProcessSkippedUnderEmulator()
+{
+    return skippedUnderEmulator("which cannot start a child the toolkit's way (clone flags)");
+}
+
 } // namespace karvell::testing

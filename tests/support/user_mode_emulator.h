@@ -17,4 +17,8 @@ QString userModeEmulator();
 // PATH, " and what it cannot do; empty where the test runs natively.
 QString skippedUnderEmulator(const char* because);
 
+// The same for a case that starts a child process through QProcess, which
+// forks with clone flags that the emulator lacks.
+QString childProcessSkippedUnderEmulator();
+
 } // namespace karvell::testing
