@@ -3,27 +3,32 @@
 
 """A refreshable braille display of 40 cells, as a deafblind player reads the
 screen reader on: BRLTTY's BrlAPI server, which Orca writes its braille to,
-run headless (no screen, no speech) with BRLTTY's virtual driver, whose
-display is this test. For each line the display shows, BRLTTY sends the
-display its text ('Visual "..."') and its dots ('Braille "..."'); what the
-display shows is read from the text, into shown (rig.lines_seen).
+run headless (no screen, no speech) with BRLTTY's terminal driver on a
+pseudo-terminal, whose other end is this test. For each line the display
+shows, BRLTTY writes the terminal the line's text, then its dots as Unicode
+braille on the line below; what the display shows is read from the text,
+into shown (rig.lines_seen). The terminal driver comes with BRLTTY on every
+release; the virtual driver, which serves a display over a socket, is not in
+unstable's package.
 
 BRLTTY takes its server's socket in /var/lib/BrlAPI by the server's number,
 so each display takes a number no other server there holds."""
 
 import os
+import pty
 import re
-import socket
 import threading
+import tty
 
-from .lines_seen import LinesSeen, read_lines
+from .lines_seen import LinesSeen
 from .processes import spawn, stop
-from .waiting import wait_until
 
 CELLS = 40
 START_S = 10
-_VISUAL = re.compile(r'^Visual "(.*)"$')
 SOCKETS = "/var/lib/BrlAPI"
+# The terminal driver, on a VT100, homes the cursor and clears the screen,
+# writes the line's text, and goes down a line for the dots.
+_LINE = re.compile(rb"\x1b\[H(?:\x1b\[H)*\x1b\[J([^\x1b\r]*)\r?\x1b\[1B")
 
 
 def _free_server_number():
@@ -42,7 +47,11 @@ class BrailleDisplay:
         self.folder = os.path.join(scratch, "brltty")
         os.makedirs(self.folder, exist_ok=True)
         self.host = f":{_free_server_number()}"
-        display_socket = os.path.join(self.folder, "display")
+        # The test keeps the display's end open too: while no one holds it,
+        # reading the test's end fails.
+        self._terminal, self._display = pty.openpty()
+        # Bytes as BRLTTY writes them, no line discipline between.
+        tty.setraw(self._display)
         self.brltty = spawn(
             # Kept as the user it starts as: a release's build may drop
             # root for a user of its own, who could not write here.
@@ -51,19 +60,14 @@ class BrailleDisplay:
              f"--preferences-file={os.path.join(self.folder, 'preferences')}",
              f"--writable-directory={self.folder}", f"--updatable-directory={self.folder}",
              f"--pid-file={os.path.join(self.folder, 'brltty.pid')}",
-             "--braille-driver=vr", f"--braille-device=server:{display_socket}",
+             "--braille-driver=tt", f"--braille-device={os.ttyname(self._display)}",
+             f"--braille-parameters=tt:term=vt100,lines=1,columns={CELLS}",
              "--screen-driver=no", "--speech-driver=no", f"--text-table={text_table}",
              f"--api-parameters=host={self.host},auth=none"],
             os.path.join(self.folder, "brltty.log"))
-        self._socket = None
         try:
-            self._socket = wait_until(lambda: self._connect(display_socket), START_S, step=0.05)
-            if self._socket is None:
-                raise RuntimeError(f"brltty offered no display at {display_socket}; see its log in {self.folder}")
-            # The display says its size; BRLTTY then shows its first line.
-            self._socket.sendall(f"cells {CELLS}\n".encode())
             threading.Thread(target=self._read, daemon=True).start()
-            if self.shown.wait_for(lambda line: True, START_S) is None:
+            if self.shown.wait_for(lambda line: line.startswith("BRLTTY"), START_S) is None:
                 raise RuntimeError(f"brltty showed nothing on the display; see its log in {self.folder}")
         except BaseException:
             self.close()
@@ -74,31 +78,26 @@ class BrailleDisplay:
         """What a BrlAPI client, such as Orca, finds the server by."""
         return {"BRLAPI_HOST": self.host, "BRLAPI_AUTH": "none"}
 
-    def _connect(self, path):
-        if self.brltty.poll() is not None:
-            raise RuntimeError(f"brltty ended with status {self.brltty.returncode}; see its log in {self.folder}")
-        connection = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        try:
-            connection.connect(path)
-        except OSError:
-            connection.close()
-            return None
-        return connection
-
     def _read(self):
-        read_lines(lambda: self._socket.recv(65536), self._take)
-
-    def _take(self, line):
-        visual = _VISUAL.match(line.rstrip("\r"))
-        if visual:
-            self.shown.add(re.sub(r"\\(.)", r"\1", visual.group(1)).rstrip())
+        pending = b""
+        while True:
+            try:
+                chunk = os.read(self._terminal, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            pending += chunk
+            end = 0
+            for line in _LINE.finditer(pending):
+                self.shown.add(line.group(1).decode("utf-8", "replace").rstrip())
+                end = line.end()
+            pending = pending[end:]
 
     def close(self):
-        # BRLTTY heeds a stop only while its display is connected: without
-        # one, it waits in its driver for the next.
         stop(self.brltty, grace=5)
-        if self._socket is not None:
-            self._socket.close()
+        os.close(self._display)
+        os.close(self._terminal)
         for name in (self.host[1:], "." + self.host[1:]):
             try:
                 os.unlink(os.path.join(SOCKETS, name))
