@@ -20,7 +20,7 @@ import re
 import threading
 import tty
 
-from .lines_seen import LinesSeen
+from .lines_seen import LinesSeen, read_lines
 from .processes import spawn, stop
 
 CELLS = 40
@@ -29,6 +29,13 @@ SOCKETS = "/var/lib/BrlAPI"
 # The terminal driver, on a VT100, homes the cursor and clears the screen,
 # writes the line's text, and goes down a line for the dots.
 _LINE = re.compile(rb"\x1b\[H(?:\x1b\[H)*\x1b\[J([^\x1b\r]*)\r?\x1b\[1B")
+
+
+def _terminal_lines(pending):
+    """The lines' texts in what the terminal was written so far, and what is
+    left after the last."""
+    lines = list(_LINE.finditer(pending))
+    return [line.group(1) for line in lines], pending[lines[-1].end():] if lines else pending
 
 
 def _free_server_number():
@@ -79,20 +86,8 @@ class BrailleDisplay:
         return {"BRLAPI_HOST": self.host, "BRLAPI_AUTH": "none"}
 
     def _read(self):
-        pending = b""
-        while True:
-            try:
-                chunk = os.read(self._terminal, 65536)
-            except OSError:
-                return
-            if not chunk:
-                return
-            pending += chunk
-            end = 0
-            for line in _LINE.finditer(pending):
-                self.shown.add(line.group(1).decode("utf-8", "replace").rstrip())
-                end = line.end()
-            pending = pending[end:]
+        read_lines(lambda: os.read(self._terminal, 65536), lambda line: self.shown.add(line.rstrip()),
+                   split=_terminal_lines)
 
     def close(self):
         stop(self.brltty, grace=5)

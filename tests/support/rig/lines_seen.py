@@ -10,9 +10,16 @@ import threading
 import time
 
 
-def read_lines(read, take):
+def _at_newlines(pending):
+    *lines, rest = pending.split(b"\n")
+    return lines, rest
+
+
+def read_lines(read, take, split=_at_newlines):
     """Reads with read() until the stream ends or fails, and hands take each
-    whole line, as text, as it comes."""
+    whole line, as text, as it comes. split(pending) answers the whole lines
+    in the bytes read so far and what is left of them; by default a line
+    ends at a newline."""
     pending = b""
     while True:
         try:
@@ -21,8 +28,7 @@ def read_lines(read, take):
             return
         if not chunk:
             return
-        pending += chunk
-        *lines, pending = pending.split(b"\n")
+        lines, pending = split(pending + chunk)
         for raw in lines:
             take(raw.decode("utf-8", "replace"))
 
