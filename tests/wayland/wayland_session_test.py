@@ -116,13 +116,17 @@ def with_xwayland(args, layout, session, runtime):
         stored = (layout.frame.w, layout.frame.h)
 
         def outer():
-            _, _, width, height, left, right, top, bottom = probe.ask_ints(f"geom {window}")
-            return (width + left + right, height + top + bottom), (width, height), (left, right, top, bottom)
+            x, y, width, height, left, right, top, bottom = probe.ask_ints(f"geom {window}")
+            return (width + left + right, height + top + bottom), (x, y, width, height), (left, right, top, bottom)
 
         wait_until(lambda: outer()[0] == stored, 10)
         size, client, extents = outer()
-        check(f"{name}'s window has its stored outer size, {stored[0]}x{stored[1]}, frame extents included",
-              size == stored, f"client {client[0]}x{client[1]}, extents {extents}")
+        if not check(f"{name}'s window has its stored outer size, {stored[0]}x{stored[1]}, frame extents included",
+                     size == stored, f"client {client[2]}x{client[3]} at {client[0]}, {client[1]}, extents {extents}"):
+            # Whether the fit comes late or never tells a slow session from a
+            # fit that was lost.
+            late = wait_until(lambda: outer()[0] == stored, 30)
+            print(f"{name}: {'fitted within 30 s more' if late else 'still not fitted 30 s later'}: {outer()}")
 
         window = game_on_bus(name)
         if not check(f"{name}'s window is on the accessibility bus", window is not None):
